@@ -288,10 +288,11 @@ TEST_P(WrittenTextsReadBack, OverEveryBinade)
             ASSERT_EQ(read.value, std::strtod(cText.c_str(), nullptr)) << text;
             // Two decimals at most: the written number lies within 0.005 of
             // the value below 10^15, and within 15 significant digits above 10^18.
-            if (std::fabs(value) < 1e15)
+            if (std::fabs(value) < 1e15) {
                 ASSERT_LE(std::fabs(read.value - value), 0.005 + 1e-15 * std::fabs(value)) << text;
-            else if (std::fabs(value) >= 1e18)
+            } else if (std::fabs(value) >= 1e18) {
                 ASSERT_LE(std::fabs(read.value - value), 5.1e-15 * std::fabs(value)) << text;
+            }
         }
     }
 }

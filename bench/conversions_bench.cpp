@@ -1,0 +1,97 @@
+// Our reader against strtod and from_chars, our writer against
+// snprintf("%.2f"), and one whole click of the road-speed page. Run
+// bench/compare to see them side by side with their ratios.
+#include "click.h"
+#include "decimal_text.h"
+#include "pages.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Texts as tuners type them, with a full stop so that every reader takes them.
+constexpr std::array<const char*, 10> kTexts{"190.5649", "6000", "5.04762", "1.67", "43",
+                                             "0.5",      "-3.5", "1.5e2",   "34.2", "123456789.125"};
+constexpr std::array<double, 10> kValues{190.5649, 6045.0538914, 39.70187, 0.125, 1234.5678,
+                                         22.711843, -1.5,         0.004,    360,   123456789.125};
+
+void ReadOurs(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* text : kTexts)
+            benchmark::DoNotOptimize(tolvana::readDecimalText(text, "."));
+}
+BENCHMARK(ReadOurs);
+
+void ReadStrtod(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* text : kTexts)
+            benchmark::DoNotOptimize(std::strtod(text, nullptr));
+}
+BENCHMARK(ReadStrtod);
+
+void ReadFromChars(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const char* text : kTexts) {
+            double value;
+            std::from_chars(text, text + std::strlen(text), value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+BENCHMARK(ReadFromChars);
+
+void WriteOurs(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (double value : kValues)
+            benchmark::DoNotOptimize(tolvana::writeResultPattern(value, ","));
+}
+BENCHMARK(WriteOurs);
+
+void WriteSnprintf(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (double value : kValues) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.2f", value);
+            benchmark::DoNotOptimize(std::string(buffer));
+        }
+    }
+}
+BENCHMARK(WriteSnprintf);
+
+struct RoadSpeedPage : tolvana::PageWindow {
+    std::array<std::string, 6> texts{"", "6000", "15", "45", "5,04762", "1,67"};
+    std::size_t index(std::string_view field) const
+    {
+        const auto& fields = tolvana::pages::roadSpeed.fields;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i] == field)
+                return i;
+        return 0;
+    }
+    std::string fieldText(std::string_view field) const override { return texts[index(field)]; }
+    void replaceFieldText(std::string_view field, const std::string& text) override { texts[index(field)] = text; }
+    bool isChecked(std::string_view button) const override { return button == "SnelheidRadioButton"; }
+    void showTooManyBlankFields() override {}
+};
+
+void ClickRoadSpeed(benchmark::State& state)
+{
+    RoadSpeedPage page;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tolvana::runClick(tolvana::pages::roadSpeed, page, ","));
+}
+BENCHMARK(ClickRoadSpeed);
+
+} // namespace
