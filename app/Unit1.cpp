@@ -1,0 +1,211 @@
+#include "Unit1.h"
+
+#include "message_boxes.h"
+#include "page_layout.h"
+#include "page_window.h"
+#include "regional_settings.h"
+
+#include "failure.h"
+#include "locale_change_watcher.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kClientWidth = 388;
+constexpr int kClientHeight = 365;
+constexpr QPoint kPlaceOnScreen{318, 159};
+
+// A failure never leaves a handler into Qt: it is caught here, where the
+// handler is entered, and reported in the failure report.
+template <class Handler> void guarded(QWidget* window, Handler&& handler) noexcept
+{
+    try {
+        try {
+            handler();
+        } catch (const std::exception& failure) {
+            showFailureReport(window, QString::fromStdString(tolvana::failureReportText(failure.what())));
+        }
+    } catch (...) {
+        // Showing the report failed too (out of memory); the window goes on.
+    }
+}
+
+// An unchecked solve-for button is passed over by Tab; the checked one is not.
+void followCheckedState(QRadioButton* button, bool checked)
+{
+    button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+std::vector<QWidget*> ordered(const std::map<int, QWidget*>& byTabOrder)
+{
+    std::vector<QWidget*> widgets;
+    for (const auto& entry : byTabOrder)
+        widgets.push_back(entry.second);
+    return widgets;
+}
+
+bool isPlainEnter(const QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return enter && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+TForm1::TForm1(SeparatorSource regionalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      regionalSeparator_(regionalSeparator ? std::move(regionalSeparator) : SeparatorSource(systemDecimalSeparator))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tolvana"));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kPlaceOnScreen);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 344, kClientWidth, 21);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(0, 0, kClientWidth, 344);
+
+    // Larger than the panel: its left edge lies one pixel outside, its right
+    // and bottom edges are cut off by the panel.
+    PageControl1 = new QTabWidget(Panel1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(-1, 8, 519, 368);
+    PageControl1->tabBar()->setObjectName(QStringLiteral("PageControl1TabBar"));
+    PageControl1->tabBar()->installEventFilter(this);
+
+    // Tab runs from the tab strip through the page shown, in the tables'
+    // order; the widgets of hidden pages are passed over.
+    QWidget* previous = PageControl1->tabBar();
+    for (const auto& page : tolvana::layout::calculationPages()) {
+        for (QWidget* next : buildCalculationPage(page)) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    auto* information = new QWidget;
+    information->setObjectName(QStringLiteral("TabSheet5"));
+    PageControl1->addTab(information, QStringLiteral("Informatie"));
+    PageControl1->setCurrentWidget(information);
+
+    readDecimalSeparator();
+    localeWatcher_ = new LocaleChangeWatcher([this] { readDecimalSeparator(); }, this);
+    PageControl1->tabBar()->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::CalculationPage& layout)
+{
+    using namespace tolvana::layout;
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString::fromLatin1(layout.sheet));
+
+    std::map<int, QWidget*> tabOrder;
+    auto addLabel = [sheet](const char* name, const char* caption, int x, int y) {
+        auto* label = new QLabel(QString::fromUtf8(caption), sheet);
+        label->setObjectName(QString::fromLatin1(name));
+        label->move(x, y);
+        label->adjustSize();
+    };
+    for (const Row& row : layout.rows) {
+        addLabel(row.label, row.caption, kLabelX, row.labelY);
+        auto* field = new QLineEdit(QString::fromUtf8(row.defaultText), sheet);
+        field->setObjectName(QString::fromLatin1(row.field));
+        field->setGeometry(kFieldX, row.fieldY, kFieldWidth, kFieldHeight);
+        field->installEventFilter(this);
+        if (layout.highlightedFields) {
+            QPalette palette = field->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Light));
+            field->setPalette(palette);
+        }
+        tabOrder[row.fieldTabOrder] = field;
+        if (row.unitLabel)
+            addLabel(row.unitLabel, row.unitCaption, kUnitX, row.fieldY + kUnitDrop);
+        if (row.solveFor) {
+            auto* button = new QRadioButton(sheet);
+            button->setObjectName(QString::fromLatin1(row.solveFor));
+            button->setGeometry(kSolveForX, row.fieldY + layout.solveForDrop, kSolveForSize, kSolveForSize);
+            button->installEventFilter(this);
+            followCheckedState(button, false);
+            connect(button, &QRadioButton::toggled, button, [button](bool on) { followCheckedState(button, on); });
+            tabOrder[row.solveForTabOrder] = button;
+        }
+    }
+    auto* bereken = new QPushButton(QString::fromLatin1(kButtonCaption), sheet);
+    bereken->setObjectName(QString::fromLatin1(layout.button));
+    bereken->setGeometry(kButtonX, layout.buttonY, kButtonWidth, kButtonHeight);
+    bereken->setDefault(true);
+    tabOrder[layout.buttonTabOrder] = bereken;
+
+    const int index = PageControl1->addTab(sheet, QString::fromUtf8(layout.caption));
+    static constexpr void (TForm1::*kHandlers[])() = {&TForm1::Button1Click, &TForm1::Button2Click,
+                                                       &TForm1::Button3Click, &TForm1::Button4Click};
+    connect(bereken, &QPushButton::clicked, this, kHandlers[index]);
+
+    return ordered(tabOrder);
+}
+
+void TForm1::Button1Click() { calculate(0); }
+void TForm1::Button2Click() { calculate(1); }
+void TForm1::Button3Click() { calculate(2); }
+void TForm1::Button4Click() { calculate(3); }
+
+void TForm1::calculate(int pageIndex)
+{
+    guarded(this, [&] {
+        const auto& layout = tolvana::layout::calculationPages()[static_cast<std::size_t>(pageIndex)];
+        SheetWindow sheet(PageControl1->widget(pageIndex));
+        tolvana::runClick(*layout.page, sheet, separator_);
+    });
+}
+
+void TForm1::clickBerekenOfPageShown()
+{
+    const int index = PageControl1->currentIndex();
+    const auto pages = tolvana::layout::calculationPages();
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size())
+        return;
+    auto* button = PageControl1->currentWidget()->findChild<QPushButton*>(QString::fromLatin1(pages[index].button));
+    if (button && button->isEnabled())
+        button->click();
+}
+
+void TForm1::readDecimalSeparator()
+{
+    separator_ = firstCharacterOrFullStop(regionalSeparator_()).toStdString();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a field, a solve-for button or the tab strip clicks the
+    // Bereken button of the page shown, as a default button would.
+    if (event->type() == QEvent::KeyPress && isPlainEnter(static_cast<QKeyEvent*>(event))) {
+        clickBerekenOfPageShown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

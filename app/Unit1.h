@@ -1,0 +1,55 @@
+// The main window: a panel holding the five-page tab control, and the status
+// bar with the field help line. Built from the layout tables; every widget
+// carries its object name, and the handlers keep their historical names.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QStatusBar;
+class QTabWidget;
+class QFrame;
+class LocaleChangeWatcher;
+
+namespace tolvana::layout {
+struct CalculationPage;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Where the decimal separator comes from; the window asks again when the
+    // application is told that the regional settings changed.
+    using SeparatorSource = std::function<QString()>;
+
+    explicit TForm1(SeparatorSource regionalSeparator = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QString decimalSeparator() const { return QString::fromStdString(separator_); }
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QWidget*> buildCalculationPage(const tolvana::layout::CalculationPage& layout);
+    void calculate(int pageIndex);
+    void clickBerekenOfPageShown();
+    void readDecimalSeparator();
+
+    QFrame* Panel1;
+    QTabWidget* PageControl1;
+    QStatusBar* StatusBar1;
+    SeparatorSource regionalSeparator_;
+    std::string separator_;
+    LocaleChangeWatcher* localeWatcher_ = nullptr;
+};

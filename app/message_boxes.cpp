@@ -1,0 +1,28 @@
+#include "message_boxes.h"
+
+#include "click.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void showErrorBox(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void showTooManyBlankFieldsBox()
+{
+    showErrorBox(nullptr, QStringLiteral("Error"), QString::fromUtf8(tolvana::kTooManyBlankFieldsText));
+}
+
+void showFailureReport(QWidget* parent, const QString& text)
+{
+    showErrorBox(parent, QApplication::applicationName(), text);
+}

@@ -1,0 +1,38 @@
+#include "startup.h"
+
+#include "emblem.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// The five tab captions need 342 px of the 388 px the panel shows; the
+// default tab padding would push "Informatie" out of sight.
+class CompactTabStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+void prepareApplication(QApplication& application)
+{
+    application.setApplicationName(QStringLiteral("Tolvana"));
+    application.setStyle(new CompactTabStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // Liberation Sans at 11 px stands in for MS Sans Serif 8 pt: the metrics
+    // of Arial, so every caption fits where it was designed to.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    application.setFont(font);
+    application.setWindowIcon(tolvanaEmblem());
+}

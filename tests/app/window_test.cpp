@@ -1,0 +1,472 @@
+// The window as a person uses it: mouse clicks on tabs and buttons, typing
+// into fields, Tab and Enter, and the boxes that a click can bring up.
+#include "Unit1.h"
+#include "dialog_watch.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<DialogWatch> watch;
+    QString separator = QStringLiteral(",");
+
+    template <class W = QWidget> W* find(const char* name) const
+    {
+        W* widget = window->findChild<W*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QTabWidget* pages() const { return find<QTabWidget>("PageControl1"); }
+    // After a box closes, a window manager gives the window the focus back;
+    // the offscreen platform has none, so the test does it.
+    QWidget* focus() const
+    {
+        if (!QApplication::focusWidget()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get()))
+                qWarning("the window did not become active again");
+        }
+        return QApplication::focusWidget();
+    }
+    QString text(const char* field) const { return find<QLineEdit>(field)->text(); }
+
+    void showPage(int index)
+    {
+        QTabBar* bar = pages()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(pages()->currentIndex(), index);
+    }
+    void clickOn(const char* name)
+    {
+        QWidget* widget = find(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+    }
+    void typeInto(const char* field, const QString& typed)
+    {
+        clickOn(field);
+        QCOMPARE(focus(), find(field));
+        QTest::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus(), Qt::Key_Delete);
+        QTest::keyClicks(focus(), typed);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(focus(), key, modifiers); }
+    QStringList allTexts() const
+    {
+        QStringList texts;
+        for (QLineEdit* field : window->findChildren<QLineEdit*>())
+            texts << field->objectName() + QLatin1Char('=') + field->text();
+        return texts;
+    }
+    QStringList checkedButtons() const
+    {
+        QStringList names;
+        for (QRadioButton* button : window->findChildren<QRadioButton*>())
+            if (button->isChecked())
+                names << button->objectName();
+        return names;
+    }
+
+private slots:
+    void initTestCase() { prepareApplication(*qApp); }
+
+    void init()
+    {
+        separator = QStringLiteral(",");
+        watch = std::make_unique<DialogWatch>();
+        window = std::make_unique<TForm1>([this] { return separator; });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(watch->unexpected.isEmpty(), qPrintable(watch->unexpected.join(QLatin1Char('\n'))));
+        QVERIFY2(watch->allExpectedSeen(), "an expected box did not appear");
+        window.reset();
+        watch.reset();
+    }
+
+    void startsOnTheInformationPageWithTheTabStripFocused()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tolvana"));
+        QCOMPARE(window->size(), QSize(388, 365));
+        QCOMPARE(window->minimumSize(), QSize(388, 365));
+        QCOMPARE(window->maximumSize(), QSize(388, 365));
+        QCOMPARE(window->pos(), QPoint(318, 159));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(pages()->currentIndex(), 4);
+        QCOMPARE(focus(), pages()->tabBar());
+        QVERIFY(checkedButtons().isEmpty());
+        QCOMPARE(find<QStatusBar>("StatusBar1")->currentMessage(), QString());
+        QCOMPARE(text("SlagEdit"), QStringLiteral("43"));
+        QCOMPARE(text("DrijfstangEdit2"), QStringLiteral("90"));
+        QCOMPARE(text("InterneverhoudingEdit"), QStringLiteral("5,04762"));
+        QCOMPARE(text("OmtrekEdit"), QStringLiteral("1,67"));
+        QCOMPARE(text("TimingEdit"), QString());
+    }
+
+    void tabCaptionsStandInsideThePanel()
+    {
+        QTabBar* bar = pages()->tabBar();
+        const QStringList captions{"Spoel-/uitlaattiming", "Inlaattiming", "Poortbreedte", "Snelheid, toeren",
+                                   "Informatie"};
+        QWidget* panel = find("Panel1");
+        for (int i = 0; i < bar->count(); ++i) {
+            QCOMPARE(bar->tabText(i), captions[i]);
+            const QRect tab(bar->mapTo(panel, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+            QVERIFY2(tab.right() < panel->width() - 1, qPrintable(captions[i]));
+            QVERIFY(bar->fontMetrics().horizontalAdvance(captions[i]) < tab.width());
+        }
+    }
+
+    void placesFollowTheTables_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("TimingEdit") << "TimingEdit" << QRect(40, 24, 121, 21);
+        QTest::newRow("TimingRadioButton") << "TimingRadioButton" << QRect(24, 28, 17, 17);
+        QTest::newRow("Button1") << "Button1" << QRect(64, 216, 75, 25);
+        QTest::newRow("DrijfstangEdit2") << "DrijfstangEdit2" << QRect(40, 224, 121, 21);
+        QTest::newRow("Button3") << "Button3" << QRect(64, 136, 75, 25);
+        QTest::newRow("SnelheidRadioButton") << "SnelheidRadioButton" << QRect(24, 26, 17, 17);
+        QTest::newRow("Button4") << "Button4" << QRect(64, 256, 75, 25);
+        QTest::newRow("PageControl1") << "PageControl1" << QRect(-1, 8, 519, 368);
+        QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 388, 344);
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 344, 388, 21);
+    }
+    void placesFollowTheTables()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(find(name.toLatin1().constData())->geometry(), geometry);
+    }
+
+    void labelsShowTheirWholeCaption()
+    {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->objectName().startsWith(QLatin1String("Label")))
+                continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(label->mapTo(find("Panel1"), QPoint(label->width(), 0)).x() < 388,
+                     qPrintable(label->objectName()));
+        }
+    }
+
+    // Overview: page 4 as it opens, 6000 typed, road speed checked, Enter.
+    void theRoadOfOneClick()
+    {
+        showPage(3);
+        typeInto("ToerenEdit", QStringLiteral("6000"));
+        clickOn("SnelheidRadioButton");
+        QVERIFY(find<QRadioButton>("SnelheidRadioButton")->isChecked());
+        press(Qt::Key_Return);
+        QCOMPARE(text("SnelheidEdit"), QStringLiteral("39,7"));
+    }
+
+    void enterClicksTheButtonOfThePageShown_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focusOn");
+        QTest::newRow("SlagEdit") << 0 << "SlagEdit";
+        QTest::newRow("TimingEdit1") << 1 << "TimingEdit1";
+        QTest::newRow("BoringEdit") << 2 << "BoringEdit";
+        QTest::newRow("OmtrekEdit") << 3 << "OmtrekEdit";
+        QTest::newRow("tab strip of page 3") << 2 << "";
+    }
+    void enterClicksTheButtonOfThePageShown()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, focusOn);
+        showPage(page);
+        if (!focusOn.isEmpty())
+            clickOn(focusOn.toLatin1().constData());
+        // Every page as it opens has two or more blank fields.
+        watch->expectBox(CloseBy::OkButton);
+        press(Qt::Key_Enter);
+        QCOMPARE(watch->seen.size(), size_t(1));
+        QCOMPARE(watch->seen.front().title, QStringLiteral("Error"));
+    }
+
+    void enterWithAModifierOrEscapeClicksNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    }
+    void enterWithAModifierOrEscapeClicksNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        showPage(2);
+        clickOn("BoringEdit");
+        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(30);
+        QVERIFY(watch->seen.empty());
+    }
+
+    void enterOnTheInformationPageClicksNothing()
+    {
+        QCOMPARE(focus(), pages()->tabBar());
+        press(Qt::Key_Return);
+        QTest::qWait(30);
+        QVERIFY(watch->seen.empty());
+    }
+
+    void enterAfterAPageSwitchClicksTheNewPage()
+    {
+        showPage(0);
+        typeInto("PoorthoogteEdit", QStringLiteral("23"));
+        typeInto("DeckEdit", QStringLiteral("0,5"));
+        clickOn("TimingRadioButton");
+        showPage(2);
+        clickOn("BoringEdit");
+        watch->expectBox(CloseBy::OkButton);
+        press(Qt::Key_Return);
+        QCOMPARE(text("TimingEdit"), QString()); // Button1Click did not run
+        QCOMPARE(watch->seen.size(), size_t(1));
+    }
+
+    void bereKenButtonsAreDefaultButtons()
+    {
+        for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
+            QVERIFY(find<QPushButton>(name)->isDefault());
+    }
+
+    void tabOrderPassesOverUncheckedSolveForButtons()
+    {
+        showPage(0);
+        QCOMPARE(focus(), pages()->tabBar());
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            press(Qt::Key_Tab);
+            order << focus()->objectName();
+        }
+        QCOMPARE(order, QStringList({"TimingEdit", "PoorthoogteEdit", "DeckEdit", "SlagEdit", "DrijfstanglengteEdit",
+                                     "Button1", "PageControl1TabBar"}));
+    }
+
+    void tabOrderTakesTheCheckedSolveForButton()
+    {
+        showPage(0);
+        clickOn("PoorthoogteRadioButton");
+        watch->expectBox(CloseBy::OkButton); // the click on Bereken finds three blank fields
+        clickOn("Button1");
+        watch->expectBox(CloseBy::OkButton); // and so does Enter on the focused Bereken button
+        press(Qt::Key_Return);
+        QCOMPARE(watch->seen.size(), size_t(2));
+        QStringList order;
+        for (int i = 0; i < 8; ++i) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            order << focus()->objectName();
+        }
+        QCOMPARE(order, QStringList({"DrijfstanglengteEdit", "SlagEdit", "DeckEdit", "PoorthoogteEdit",
+                                     "PoorthoogteRadioButton", "TimingEdit", "PageControl1TabBar", "Button1"}));
+    }
+
+    void tabOrderOfThePortWidthPage()
+    {
+        showPage(2);
+        clickOn("WerkelijkebreedteRadioButton");
+        clickOn("BoringEdit");
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_Tab);
+            order << focus()->objectName();
+        }
+        QCOMPARE(order, QStringList({"Button3", "WerkelijkebreedteRadioButton", "PageControl1TabBar",
+                                     "WerkelijkebreedteEdit"}));
+    }
+
+    void ctrlTabCyclesThePages()
+    {
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages()->currentIndex(), 0);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages()->currentIndex(), 1);
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages()->currentIndex(), 4);
+    }
+
+    void solveForButtonsAreOneGroupPerPage()
+    {
+        showPage(0);
+        clickOn("TimingRadioButton");
+        showPage(1);
+        clickOn("InlaathoogteRadioButton");
+        QCOMPARE(checkedButtons(), QStringList({"TimingRadioButton", "InlaathoogteRadioButton"}));
+        clickOn("ZuigerlengteRadioButton");
+        QCOMPARE(checkedButtons(), QStringList({"TimingRadioButton", "ZuigerlengteRadioButton"}));
+        clickOn("ZuigerlengteRadioButton");
+        QVERIFY(find<QRadioButton>("ZuigerlengteRadioButton")->isChecked());
+    }
+
+    void textsSurviveAPageSwitch()
+    {
+        showPage(0);
+        typeInto("DeckEdit", QStringLiteral("0,7 typed"));
+        showPage(3);
+        showPage(0);
+        QCOMPARE(text("DeckEdit"), QStringLiteral("0,7 typed"));
+    }
+
+    void tooManyBlankFieldsBox_data()
+    {
+        QTest::addColumn<int>("closeBy");
+        QTest::newRow("OK button") << int(CloseBy::OkButton);
+        QTest::newRow("Enter") << int(CloseBy::EnterKey);
+        QTest::newRow("Space") << int(CloseBy::SpaceKey);
+        QTest::newRow("Escape") << int(CloseBy::EscapeKey);
+        QTest::newRow("close button") << int(CloseBy::CloseButton);
+    }
+    void tooManyBlankFieldsBox()
+    {
+        QFETCH(int, closeBy);
+        showPage(2);
+        clickOn("WerkelijkebreedteRadioButton");
+        typeInto("PoortmapbreedteEdit", QStringLiteral("30"));
+        const QStringList before = allTexts();
+        watch->expectBox(CloseBy(closeBy));
+        press(Qt::Key_Return);
+        QCOMPARE(watch->seen.size(), size_t(1));
+        const SeenBox& box = watch->seen.front();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, QStringLiteral("Er zijn teveel velden leeg gelaten, vul deze alsnog in."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QVERIFY(box.okIsDefault);
+        QVERIFY(box.okIsEscape);
+        QVERIFY(!box.hasParent);
+        const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((box.geometry.center() - screenCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.geometry.center().x()).arg(box.geometry.center().y())));
+        QCOMPARE(allTexts(), before);
+        QVERIFY(window->isVisible());
+    }
+
+    void failureReport_data()
+    {
+        QTest::addColumn<QString>("boring");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("12,5a") << "12,5a" << "'12,5a' is not a valid floating point value.";
+        QTest::newRow("single blank") << " " << "' ' is not a valid floating point value.";
+        QTest::newRow("0") << "0" << "Floating point division by zero.";
+        QTest::newRow("1E400") << "1E400" << "Floating point overflow.";
+    }
+    void failureReport()
+    {
+        QFETCH(QString, boring);
+        QFETCH(QString, report);
+        showPage(2);
+        clickOn("WerkelijkebreedteRadioButton");
+        typeInto("PoortmapbreedteEdit", QStringLiteral("30"));
+        typeInto("BoringEdit", boring);
+        const QStringList before = allTexts();
+        watch->expectBox(CloseBy::EscapeKey);
+        press(Qt::Key_Return);
+        QCOMPARE(watch->seen.size(), size_t(1));
+        const SeenBox& box = watch->seen.front();
+        QCOMPARE(box.title, QStringLiteral("Tolvana"));
+        QCOMPARE(box.text, report);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QCOMPARE(allTexts(), before);
+        QCOMPARE(checkedButtons(), QStringList{"WerkelijkebreedteRadioButton"});
+        // The window goes on: a correct bore now computes.
+        typeInto("BoringEdit", QStringLiteral("38"));
+        press(Qt::Key_Return);
+        QCOMPARE(text("WerkelijkebreedteEdit"), QStringLiteral("26,98"));
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("typed"); // field, text, field, text...
+        QTest::addColumn<QString>("solveFor");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Poorthoogte 23") << 0 << QStringList{"PoorthoogteEdit", "23", "DeckEdit", "0,5"}
+                                        << "TimingRadioButton" << "TimingEdit" << "188,49";
+        QTest::newRow("Timing 140, Zuigerlengte 45")
+            << 1 << QStringList{"TimingEdit1", "140", "ZuigerlengteEdit", "45", "DeckEdit2", "0,5"}
+            << "InlaathoogteRadioButton" << "InlaathoogteEdit" << "61,94";
+        QTest::newRow("Werkelijke breedte 30, Boring 38")
+            << 2 << QStringList{"WerkelijkebreedteEdit", "30", "BoringEdit", "38"} << "PoortmapbreedteRadioButton"
+            << "PoortmapbreedteEdit" << "34,58";
+        QTest::newRow("Snelheid 45, Toeren 7000") << 3 << QStringList{"SnelheidEdit", "45", "ToerenEdit", "7000"}
+                                                  << "AchtertandwielRadioButton" << "AchtertandwielEdit" << "46,32";
+    }
+    void workedExamples()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, solveFor);
+        QFETCH(QString, target);
+        QFETCH(QString, written);
+        showPage(page);
+        for (int i = 0; i + 1 < typed.size(); i += 2)
+            typeInto(typed[i].toLatin1().constData(), typed[i + 1]);
+        clickOn(solveFor.toLatin1().constData());
+        clickOn(page == 0 ? "Button1" : page == 1 ? "Button2" : page == 2 ? "Button3" : "Button4");
+        QCOMPARE(text(target.toLatin1().constData()), written);
+    }
+
+    void separatorChangeWhileRunning()
+    {
+        showPage(3);
+        typeInto("ToerenEdit", QStringLiteral("6000"));
+        clickOn("SnelheidRadioButton");
+        separator = QStringLiteral(".");
+        QCOMPARE(window->decimalSeparator(), QStringLiteral(","));
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(window->decimalSeparator(), QStringLiteral("."));
+        QCOMPARE(text("InterneverhoudingEdit"), QStringLiteral("5,04762")); // texts stay as they are
+        watch->expectBox(CloseBy::OkButton);
+        press(Qt::Key_Return);
+        QCOMPARE(watch->seen.front().text, QStringLiteral("'5,04762' is not a valid floating point value."));
+        QCOMPARE(text("SnelheidEdit"), QString());
+        typeInto("InterneverhoudingEdit", QStringLiteral("5.04762"));
+        typeInto("OmtrekEdit", QStringLiteral("1.67"));
+        clickOn("ToerenRadioButton");
+        typeInto("SnelheidEdit", QStringLiteral("40"));
+        press(Qt::Key_Return);
+        QCOMPARE(text("ToerenEdit"), QStringLiteral("6045.05"));
+    }
+
+    void separatorFromAnEmptySettingIsTheFullStop()
+    {
+        separator = QString();
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(window->decimalSeparator(), QStringLiteral("."));
+        separator = QStringLiteral(",x");
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(window->decimalSeparator(), QStringLiteral(","));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
