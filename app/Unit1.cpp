@@ -6,9 +6,16 @@
 #include "regional_settings.h"
 
 #include "failure.h"
+#include "help_line.h"
+#include "information_page.h"
+#include "links.h"
 #include "locale_change_watcher.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QUrl>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -106,10 +113,19 @@ TForm1::TForm1(SeparatorSource regionalSeparator, QWidget* parent)
             previous = next;
         }
     }
-    auto* information = new QWidget;
-    information->setObjectName(QStringLiteral("TabSheet5"));
-    PageControl1->addTab(information, QStringLiteral("Informatie"));
-    PageControl1->setCurrentWidget(information);
+    const InformationPage information = buildInformationPage();
+    PageControl1->addTab(information.sheet, QStringLiteral("Informatie"));
+    PageControl1->setCurrentWidget(information.sheet);
+    QWidget::setTabOrder(previous, information.text);
+    Image1 = information.banner;
+    Memo1 = information.text;
+    StaticText1 = information.linkWord;
+    for (QObject* watched : {static_cast<QObject*>(Image1), static_cast<QObject*>(StaticText1),
+                             static_cast<QObject*>(information.text->viewport())})
+        watched->installEventFilter(this);
+    StaticText1->setMouseTracking(true);
+    information.text->viewport()->setMouseTracking(true);
+    bindFieldHelp();
 
     readDecimalSeparator();
     localeWatcher_ = new LocaleChangeWatcher([this] { readDecimalSeparator(); }, this);
@@ -199,8 +215,81 @@ void TForm1::readDecimalSeparator()
     separator_ = firstCharacterOrFullStop(regionalSeparator_()).toStdString();
 }
 
+void TForm1::bindFieldHelp()
+{
+    // Over a page's widgets only their own handler runs: the page behind a
+    // field, a label, a button or the text frame does not see the movement.
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        for (QWidget* child : PageControl1->widget(i)->findChildren<QWidget*>())
+            child->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    for (const auto& handler : tolvana::help::handlers()) {
+        for (const char* name : handler.widgets) {
+            if (!name)
+                break;
+            QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name));
+            widget->setMouseTracking(true);
+            widget->installEventFilter(this);
+            helpTextOf_[widget] = QString::fromUtf8(handler.text);
+        }
+    }
+}
+
+void TForm1::setHelpLine(const QString& text)
+{
+    if (StatusBar1->currentMessage() == text)
+        return;
+    if (text.isEmpty())
+        StatusBar1->clearMessage();
+    else
+        StatusBar1->showMessage(text);
+}
+
+void TForm1::setLinkLook(const QColor& colour, bool underlined)
+{
+    QPalette palette = StaticText1->palette();
+    QFont font = StaticText1->font();
+    if (palette.color(QPalette::WindowText) == colour && font.underline() == underlined)
+        return;
+    palette.setColor(QPalette::WindowText, colour);
+    font.setUnderline(underlined);
+    StaticText1->setPalette(palette);
+    StaticText1->setFont(font);
+}
+
+// The addresses open in the user's browser through the desktop; whether
+// that worked is not examined, and nothing in the window changes.
+void TForm1::Label22Click() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(tolvana::links::kWebsite))); }
+
+void TForm1::StaticText1Click()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(tolvana::links::kInformationPage)));
+}
+
+void TForm1::StaticText1MouseMove() { setLinkLook(QColor(0, 0, 128), true); }
+
+void TForm1::Memo1MouseMove() { setLinkLook(palette().color(QPalette::WindowText), false); }
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        guarded(this, [&] {
+            if (const auto help = helpTextOf_.find(watched); help != helpTextOf_.end())
+                setHelpLine(help->second);
+            else if (watched == StaticText1)
+                StaticText1MouseMove();
+            else if (Memo1 && watched == static_cast<QTextEdit*>(Memo1)->viewport())
+                Memo1MouseMove();
+        });
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && (watched == Image1 || watched == StaticText1)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QWidget* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+            guarded(this, [&] { watched == Image1 ? Label22Click() : StaticText1Click(); });
+        return false;
+    }
     // Enter on a field, a solve-for button or the tab strip clicks the
     // Bereken button of the page shown, as a default button would.
     if (event->type() == QEvent::KeyPress && isPlainEnter(static_cast<QKeyEvent*>(event))) {

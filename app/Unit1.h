@@ -8,11 +8,14 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QStatusBar;
 class QTabWidget;
 class QFrame;
+class QLabel;
+class QColor;
 class LocaleChangeWatcher;
 
 namespace tolvana::layout {
@@ -37,6 +40,12 @@ public:
     void Button3Click();
     void Button4Click();
 
+    // The information page.
+    void Label22Click();
+    void StaticText1Click();
+    void StaticText1MouseMove();
+    void Memo1MouseMove();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +54,9 @@ private:
     void calculate(int pageIndex);
     void clickBerekenOfPageShown();
     void readDecimalSeparator();
+    void bindFieldHelp();
+    void setHelpLine(const QString& text);
+    void setLinkLook(const QColor& colour, bool underlined);
 
     QFrame* Panel1;
     QTabWidget* PageControl1;
@@ -52,4 +64,8 @@ private:
     SeparatorSource regionalSeparator_;
     std::string separator_;
     LocaleChangeWatcher* localeWatcher_ = nullptr;
+    QWidget* Image1 = nullptr;
+    QWidget* Memo1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    std::unordered_map<const QObject*, QString> helpTextOf_;
 };

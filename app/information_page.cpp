@@ -1,0 +1,144 @@
+#include "information_page.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+constexpr QSize kBannerSize{331, 41};
+
+const char* const kInformationLines[] = {
+    "Tolvana v2",
+    "Geschreven door Brenlo",
+    "24 december 2004",
+    "",
+    "Klik hier voor vragen en informatie.",
+    "",
+    "",
+    "Brenlo is niet aansprakelijk bij schade ontstaan door ",
+    "informatie van deze calculator.",
+};
+constexpr int kLinkLine = 4;
+constexpr const char* kLinkWord = "hier";
+
+QString informationText()
+{
+    QStringList lines;
+    for (const char* line : kInformationLines)
+        lines << QString::fromUtf8(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QPixmap bannerPixmap(qreal devicePixelRatio)
+{
+    QPixmap pixmap(kBannerSize * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, kBannerSize.height());
+    sky.setColorAt(0, QColor(16, 32, 72));
+    sky.setColorAt(1, QColor(60, 90, 150));
+    painter.fillRect(QRect(QPoint(0, 0), kBannerSize), sky);
+
+    QFont lettering(QStringLiteral("Liberation Serif"));
+    lettering.setPixelSize(30);
+    lettering.setBold(true);
+    lettering.setItalic(true);
+    lettering.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    QPainterPath name;
+    name.addText(18, 30, lettering, QStringLiteral("www.brenlo.nl"));
+    painter.translate(2, 2);
+    painter.fillPath(name, QColor(0, 0, 0, 110)); // shadow
+    painter.translate(-2, -2);
+    QLinearGradient gold(0, 6, 0, 32);
+    gold.setColorAt(0, QColor(255, 236, 150));
+    gold.setColorAt(0.5, QColor(235, 170, 40));
+    gold.setColorAt(1, QColor(150, 90, 10));
+    painter.setPen(QPen(QColor(90, 40, 0), 1));
+    painter.setBrush(gold);
+    painter.drawPath(name);
+    // A flourish under the name.
+    QPainterPath flourish;
+    flourish.moveTo(20, 36);
+    flourish.cubicTo(90, 31, 200, 41, 312, 34);
+    painter.setPen(QPen(QColor(235, 170, 40), 1.4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(flourish);
+    return pixmap;
+}
+
+InformationPage buildInformationPage()
+{
+    InformationPage page{};
+    page.sheet = new QWidget;
+    page.sheet->setObjectName(QStringLiteral("TabSheet5"));
+
+    // Drawn unscaled from the top-left corner: the bottom 5 rows are cut off
+    // and a 6-pixel strip of the page shows to its right.
+    page.banner = new QLabel(page.sheet);
+    page.banner->setObjectName(QStringLiteral("Image1"));
+    page.banner->setGeometry(24, 16, 337, 36);
+    page.banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    page.banner->setPixmap(bannerPixmap(2));
+    page.banner->setCursor(Qt::PointingHandCursor);
+
+    page.frame = new QGroupBox(page.sheet);
+    page.frame->setObjectName(QStringLiteral("GroupBox1"));
+    page.frame->setGeometry(24, 72, 321, 209);
+
+    page.text = new QTextEdit(page.frame);
+    page.text->setObjectName(QStringLiteral("Memo1"));
+    page.text->setGeometry(8, 16, 297, 185);
+    page.text->setFrameStyle(QFrame::NoFrame);
+    page.text->setReadOnly(true);
+    page.text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    page.text->setFocusPolicy(Qt::StrongFocus);
+    page.text->setTabChangesFocus(true);
+    page.text->setLineWrapMode(QTextEdit::WidgetWidth);
+    page.text->setWordWrapMode(QTextOption::WordWrap);
+    page.text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.text->setContextMenuPolicy(Qt::DefaultContextMenu);
+    page.text->document()->setDocumentMargin(1);
+    QPalette memoColours = page.text->palette();
+    memoColours.setColor(QPalette::Base, memoColours.color(QPalette::Light));
+    page.text->setPalette(memoColours);
+    page.text->setPlainText(informationText());
+
+    // The link word covers the text's own "hier", wherever the font puts it.
+    page.linkWord = new QLabel(QString::fromLatin1(kLinkWord), page.frame);
+    page.linkWord->setObjectName(QStringLiteral("StaticText1"));
+    page.linkWord->setCursor(Qt::PointingHandCursor);
+    page.linkWord->setFocusPolicy(Qt::NoFocus);
+    page.linkWord->setAutoFillBackground(true);
+    QPalette linkColours = page.linkWord->palette();
+    linkColours.setColor(QPalette::Window, linkColours.color(QPalette::Button));
+    linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::ButtonText));
+    page.linkWord->setPalette(linkColours);
+    page.linkWord->adjustSize();
+    QTextDocument* document = page.text->document();
+    document->setTextWidth(page.text->viewport()->width());
+    const QTextBlock line = document->findBlockByNumber(kLinkLine);
+    const QRectF block = document->documentLayout()->blockBoundingRect(line);
+    const QTextLine firstLine = line.layout()->lineAt(0);
+    const int index = static_cast<int>(line.text().indexOf(QLatin1String(kLinkWord)));
+    const QPointF word = block.topLeft() + QPointF(firstLine.cursorToX(index), firstLine.y());
+    page.linkWord->move(page.text->viewport()->mapTo(page.frame, word.toPoint()));
+    page.linkWord->raise();
+
+    page.copyright = new QLabel(QStringLiteral("\u00a9 2004 Brenlo"), page.sheet);
+    page.copyright->setObjectName(QStringLiteral("Label22"));
+    page.copyright->move(264, 296);
+    page.copyright->adjustSize();
+    return page;
+}

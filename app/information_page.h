@@ -1,0 +1,24 @@
+// The fifth page: the banner, the information text with the link word lying
+// over its "hier", and the copyright line.
+#pragma once
+
+#include <QPixmap>
+
+class QGroupBox;
+class QLabel;
+class QTextEdit;
+class QWidget;
+
+struct InformationPage {
+    QWidget* sheet;
+    QLabel* banner;    // Image1
+    QGroupBox* frame;  // GroupBox1
+    QTextEdit* text;   // Memo1
+    QLabel* linkWord;  // StaticText1
+    QLabel* copyright; // Label22
+};
+
+InformationPage buildInformationPage();
+
+// The website's name in ornamental lettering, 331 x 41 at the given density.
+QPixmap bannerPixmap(qreal devicePixelRatio);
