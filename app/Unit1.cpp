@@ -146,13 +146,15 @@ std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::Calcul
         label->setObjectName(QString::fromLatin1(name));
         label->move(x, y);
         label->adjustSize();
+        return label;
     };
     for (const Row& row : layout.rows) {
-        addLabel(row.label, row.caption, kLabelX, row.labelY);
+        QLabel* label = addLabel(row.label, row.caption, kLabelX, row.labelY);
         auto* field = new QLineEdit(QString::fromUtf8(row.defaultText), sheet);
         field->setObjectName(QString::fromLatin1(row.field));
         field->setGeometry(kFieldX, row.fieldY, kFieldWidth, kFieldHeight);
         field->installEventFilter(this);
+        label->setBuddy(field); // a screen reader names the field by its label
         if (layout.highlightedFields) {
             QPalette palette = field->palette();
             palette.setColor(QPalette::Base, palette.color(QPalette::Light));
@@ -164,6 +166,7 @@ std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::Calcul
         if (row.solveFor) {
             auto* button = new QRadioButton(sheet);
             button->setObjectName(QString::fromLatin1(row.solveFor));
+            button->setAccessibleName(QString::fromUtf8(row.solveForName));
             button->setGeometry(kSolveForX, row.fieldY + layout.solveForDrop, kSolveForSize, kSolveForSize);
             button->installEventFilter(this);
             followCheckedState(button, false);
@@ -231,6 +234,16 @@ void TForm1::bindFieldHelp()
             widget->setMouseTracking(true);
             widget->installEventFilter(this);
             helpTextOf_[widget] = QString::fromUtf8(handler.text);
+            if (!widget->objectName().startsWith(QLatin1String("TabSheet")))
+                widget->setAccessibleDescription(helpTextOf_[widget]);
+        }
+    }
+    // A solve-for button is described by the help text of its row.
+    for (const auto& page : tolvana::layout::calculationPages()) {
+        for (const auto& row : page.rows) {
+            if (row.solveFor)
+                findChild<QWidget*>(QString::fromLatin1(row.solveFor))
+                    ->setAccessibleDescription(helpTextOf_[findChild<QWidget*>(QString::fromLatin1(row.field))]);
         }
     }
 }

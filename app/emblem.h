@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
-// The program's emblem: a cylinder wall cut open with its exhaust port,
-// drawn as vectors so it stays sharp at every size.
+// The program's emblem, drawn from its SVG so that it stays sharp at every
+// size and screen density.
 QIcon tolvanaEmblem();
-void paintEmblem(class QPainter& painter, int size);
+QImage emblemImage(int size);

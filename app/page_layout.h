@@ -19,6 +19,7 @@ struct Row {
     const char* unitLabel;   // nullptr: the row has no unit label
     const char* unitCaption;
     const char* solveFor;    // nullptr: the row cannot be computed
+    const char* solveForName; // what a screen reader says for the solve-for button
     int solveForTabOrder;    // -1 without a solve-for button
     int fieldTabOrder;
 };

@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("BoringEdit") << 2 << "BoringEdit";
         QTest::newRow("OmtrekEdit") << 3 << "OmtrekEdit";
         QTest::newRow("tab strip of page 3") << 2 << "";
+        QTest::newRow("SnelheidRadioButton") << 3 << "SnelheidRadioButton";
     }
     void enterClicksTheButtonOfThePageShown()
     {
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(watch->seen.size(), size_t(1));
     }
 
-    void bereKenButtonsAreDefaultButtons()
+    void berekenButtonsAreDefaultButtons()
     {
         for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
             QVERIFY(find<QPushButton>(name)->isDefault());
