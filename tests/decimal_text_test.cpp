@@ -297,6 +297,19 @@ TEST_P(WrittenTextsReadBack, OverEveryBinade)
     }
 }
 
+// General notation keeps 15 digits, and at the top of the range they round
+// past the largest double: the text shows a number beyond the double range,
+// and reading it gives the too-large outcome, never a different number.
+TEST(WrittenTextsReadBack, ExceptPastTheLargestDouble)
+{
+    const double largest = 1.7976931348623157e308;
+    EXPECT_EQ(writeResultPattern(largest, ","), "1,79769313486232E308");
+    EXPECT_EQ(readDecimalText("1,79769313486232E308", ",").status, Status::TooLarge);
+    EXPECT_EQ(writeResultPattern(1.7976931348623155e308, ","), "1,79769313486232E308");
+    EXPECT_EQ(writeResultPattern(1.797693134862315e308, ","), "1,79769313486231E308");
+    EXPECT_EQ(readDecimalText("1,79769313486231E308", ",").value, 1.79769313486231e308);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, WrittenTextsReadBack, testing::Values(',', '.'),
                          [](const auto& info) { return info.param == ',' ? "Comma" : "FullStop"; });
 

@@ -59,7 +59,14 @@ protected:
         QCOMPARE(focus(), find(field));
         QTest::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(focus(), Qt::Key_Delete);
-        QTest::keyClicks(focus(), typed);
+        // Letters beyond ASCII have no key code of their own in Qt Test;
+        // they arrive as the text of a key press, as from a keyboard layout.
+        for (const QChar c : typed) {
+            if (c.unicode() < 128)
+                QTest::keyClick(focus(), c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(focus(), key, modifiers); }
     QStringList allTexts() const
@@ -78,7 +85,16 @@ protected:
         return names;
     }
 
-    void prepareApp() { ::prepareApplication(*qApp); }
+    void prepareApp()
+    {
+        ::prepareApplication(*qApp);
+        // The offscreen platform says this for every message box it shows.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QLatin1String("propagateSizeHints")))
+                previous(type, context, text);
+        });
+    }
 
     void openWindow()
     {
