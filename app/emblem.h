@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 
-// The program's emblem, drawn from its SVG so that it stays sharp at every
-// size and screen density.
+// The program's emblem at the sizes drawn when the program was built; each is
+// read only when a size is asked for.
 QIcon tolvanaEmblem();
-QImage emblemImage(int size);

@@ -1,10 +1,8 @@
 #include "information_page.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTextBlock>
 #include <QAbstractTextDocumentLayout>
 #include <QTextLayout>
@@ -12,8 +10,6 @@
 #include <QTextEdit>
 
 namespace {
-
-constexpr QSize kBannerSize{331, 41};
 
 const char* const kInformationLines[] = {
     "Tolvana v2",
@@ -39,44 +35,6 @@ QString informationText()
 
 } // namespace
 
-QPixmap bannerPixmap(qreal devicePixelRatio)
-{
-    QPixmap pixmap(kBannerSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, kBannerSize.height());
-    sky.setColorAt(0, QColor(16, 32, 72));
-    sky.setColorAt(1, QColor(60, 90, 150));
-    painter.fillRect(QRect(QPoint(0, 0), kBannerSize), sky);
-
-    QFont lettering(QStringLiteral("Liberation Serif"));
-    lettering.setPixelSize(30);
-    lettering.setBold(true);
-    lettering.setItalic(true);
-    lettering.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    QPainterPath name;
-    name.addText(18, 30, lettering, QStringLiteral("www.brenlo.nl"));
-    painter.translate(2, 2);
-    painter.fillPath(name, QColor(0, 0, 0, 110)); // shadow
-    painter.translate(-2, -2);
-    QLinearGradient gold(0, 6, 0, 32);
-    gold.setColorAt(0, QColor(255, 236, 150));
-    gold.setColorAt(0.5, QColor(235, 170, 40));
-    gold.setColorAt(1, QColor(150, 90, 10));
-    painter.setPen(QPen(QColor(90, 40, 0), 1));
-    painter.setBrush(gold);
-    painter.drawPath(name);
-    // A flourish under the name.
-    QPainterPath flourish;
-    flourish.moveTo(20, 36);
-    flourish.cubicTo(90, 31, 200, 41, 312, 34);
-    painter.setPen(QPen(QColor(235, 170, 40), 1.4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(flourish);
-    return pixmap;
-}
-
 InformationPage buildInformationPage()
 {
     InformationPage page{};
@@ -89,7 +47,9 @@ InformationPage buildInformationPage()
     page.banner->setObjectName(QStringLiteral("Image1"));
     page.banner->setGeometry(24, 16, 337, 36);
     page.banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    page.banner->setPixmap(bannerPixmap(2));
+    // Drawn when the program was built; the sharper one on dense screens.
+    page.banner->setPixmap(QPixmap(qApp->devicePixelRatio() > 1 ? QStringLiteral(":/art/banner@2x.png")
+                                                                : QStringLiteral(":/art/banner.png")));
     page.banner->setCursor(Qt::PointingHandCursor);
 
     page.frame = new QGroupBox(page.sheet);

@@ -2,8 +2,6 @@
 // over its "hier", and the copyright line.
 #pragma once
 
-#include <QPixmap>
-
 class QGroupBox;
 class QLabel;
 class QTextEdit;
@@ -19,6 +17,3 @@ struct InformationPage {
 };
 
 InformationPage buildInformationPage();
-
-// The website's name in ornamental lettering, 331 x 41 at the given density.
-QPixmap bannerPixmap(qreal devicePixelRatio);
