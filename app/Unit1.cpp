@@ -1,34 +1,25 @@
 #include "Unit1.h"
 
-#include "message_boxes.h"
+#include "guarded.h"
+#include "information_page.h"
+#include "locale_change_watcher.h"
 #include "page_layout.h"
 #include "page_window.h"
 #include "regional_settings.h"
 
-#include "failure.h"
-#include "help_line.h"
-#include "information_page.h"
-#include "links.h"
-#include "locale_change_watcher.h"
-
-#include <QApplication>
-#include <QDesktopServices>
-#include <QMouseEvent>
-#include <QTextEdit>
-#include <QUrl>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
-#include <algorithm>
-#include <exception>
 #include <map>
 #include <vector>
 
@@ -37,21 +28,6 @@ namespace {
 constexpr int kClientWidth = 388;
 constexpr int kClientHeight = 365;
 constexpr QPoint kPlaceOnScreen{318, 159};
-
-// A failure never leaves a handler into Qt: it is caught here, where the
-// handler is entered, and reported in the failure report.
-template <class Handler> void guarded(QWidget* window, Handler&& handler) noexcept
-{
-    try {
-        try {
-            handler();
-        } catch (const std::exception& failure) {
-            showFailureReport(window, QString::fromStdString(tolvana::failureReportText(failure.what())));
-        }
-    } catch (...) {
-        // Showing the report failed too (out of memory); the window goes on.
-    }
-}
 
 // An unchecked solve-for button is passed over by Tab; the checked one is not.
 void followCheckedState(QRadioButton* button, bool checked)
@@ -217,71 +193,6 @@ void TForm1::readDecimalSeparator()
 {
     separator_ = firstCharacterOrFullStop(regionalSeparator_()).toStdString();
 }
-
-void TForm1::bindFieldHelp()
-{
-    // Over a page's widgets only their own handler runs: the page behind a
-    // field, a label, a button or the text frame does not see the movement.
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        for (QWidget* child : PageControl1->widget(i)->findChildren<QWidget*>())
-            child->setAttribute(Qt::WA_NoMousePropagation);
-    }
-    for (const auto& handler : tolvana::help::handlers()) {
-        for (const char* name : handler.widgets) {
-            if (!name)
-                break;
-            QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name));
-            widget->setMouseTracking(true);
-            widget->installEventFilter(this);
-            helpTextOf_[widget] = QString::fromUtf8(handler.text);
-            if (!widget->objectName().startsWith(QLatin1String("TabSheet")))
-                widget->setAccessibleDescription(helpTextOf_[widget]);
-        }
-    }
-    // A solve-for button is described by the help text of its row.
-    for (const auto& page : tolvana::layout::calculationPages()) {
-        for (const auto& row : page.rows) {
-            if (row.solveFor)
-                findChild<QWidget*>(QString::fromLatin1(row.solveFor))
-                    ->setAccessibleDescription(helpTextOf_[findChild<QWidget*>(QString::fromLatin1(row.field))]);
-        }
-    }
-}
-
-void TForm1::setHelpLine(const QString& text)
-{
-    if (StatusBar1->currentMessage() == text)
-        return;
-    if (text.isEmpty())
-        StatusBar1->clearMessage();
-    else
-        StatusBar1->showMessage(text);
-}
-
-void TForm1::setLinkLook(const QColor& colour, bool underlined)
-{
-    QPalette palette = StaticText1->palette();
-    QFont font = StaticText1->font();
-    if (palette.color(QPalette::WindowText) == colour && font.underline() == underlined)
-        return;
-    palette.setColor(QPalette::WindowText, colour);
-    font.setUnderline(underlined);
-    StaticText1->setPalette(palette);
-    StaticText1->setFont(font);
-}
-
-// The addresses open in the user's browser through the desktop; whether
-// that worked is not examined, and nothing in the window changes.
-void TForm1::Label22Click() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(tolvana::links::kWebsite))); }
-
-void TForm1::StaticText1Click()
-{
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(tolvana::links::kInformationPage)));
-}
-
-void TForm1::StaticText1MouseMove() { setLinkLook(QColor(0, 0, 128), true); }
-
-void TForm1::Memo1MouseMove() { setLinkLook(palette().color(QPalette::WindowText), false); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
