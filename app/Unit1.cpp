@@ -158,7 +158,7 @@ std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::Calcul
 
     const int index = PageControl1->addTab(sheet, QString::fromUtf8(layout.caption));
     static constexpr void (TForm1::*kHandlers[])() = {&TForm1::Button1Click, &TForm1::Button2Click,
-                                                       &TForm1::Button3Click, &TForm1::Button4Click};
+                                                      &TForm1::Button3Click, &TForm1::Button4Click};
     connect(bereken, &QPushButton::clicked, this, kHandlers[index]);
 
     return ordered(tabOrder);
@@ -189,10 +189,7 @@ void TForm1::clickBerekenOfPageShown()
         button->click();
 }
 
-void TForm1::readDecimalSeparator()
-{
-    separator_ = firstCharacterOrFullStop(regionalSeparator_()).toStdString();
-}
+void TForm1::readDecimalSeparator() { separator_ = firstCharacterOrFullStop(regionalSeparator_()).toStdString(); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {

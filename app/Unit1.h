@@ -25,7 +25,7 @@ struct CalculationPage;
 class TForm1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Where the decimal separator comes from; the window asks again when the
     // application is told that the regional settings changed.
     using SeparatorSource = std::function<QString()>;
@@ -46,10 +46,10 @@ public:
     void StaticText1MouseMove();
     void Memo1MouseMove();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::vector<QWidget*> buildCalculationPage(const tolvana::layout::CalculationPage& layout);
     void calculate(int pageIndex);
     void clickBerekenOfPageShown();

@@ -75,4 +75,3 @@ void TForm1::StaticText1Click()
 void TForm1::StaticText1MouseMove() { setLinkLook(QColor(0, 0, 128), true); }
 
 void TForm1::Memo1MouseMove() { setLinkLook(palette().color(QPalette::WindowText), false); }
-

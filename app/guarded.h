@@ -22,4 +22,3 @@ template <class Handler> inline void guarded(QWidget* window, Handler&& handler)
         // Showing the report failed too (out of memory); the window goes on.
     }
 }
-

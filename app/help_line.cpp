@@ -3,6 +3,7 @@
 namespace tolvana::help {
 namespace {
 
+// clang-format off
 const Handler kHandlers[] = {
     {"TabSheet4MouseMove", "Houd de cursor op een veld voor informatie.",
      {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}},
@@ -37,6 +38,7 @@ const Handler kHandlers[] = {
     {"TabSheet5MouseMove", "", {"TabSheet5"}},
     {"Image1MouseMove", "Klik om naar mijn website te surfen.", {"Image1"}},
 };
+// clang-format on
 
 } // namespace
 

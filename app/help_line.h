@@ -10,7 +10,7 @@ namespace tolvana::help {
 
 struct Handler {
     const char* name;
-    const char* text; // "" clears the line
+    const char* text;                   // "" clears the line
     std::array<const char*, 8> widgets; // object names; unused places are nullptr
 };
 

@@ -1,13 +1,13 @@
 #include "information_page.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
-#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 

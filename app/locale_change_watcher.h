@@ -6,13 +6,13 @@
 
 // Calls back when the application is told that the regional settings changed.
 class LocaleChangeWatcher : public QObject {
-public:
+  public:
     LocaleChangeWatcher(std::function<void()> onChange, QObject* parent);
     ~LocaleChangeWatcher() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::function<void()> onChange_;
 };

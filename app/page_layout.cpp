@@ -7,6 +7,7 @@
 namespace tolvana::layout {
 namespace {
 
+// clang-format off
 constexpr std::array<Row, 5> kExhaustRows{{
     {"Label12", "Timing:", 8, "TimingEdit", 24, "", "Label17", "graden", "TimingRadioButton", "Bereken timing", 0, 1},
     {"Label13", "Poorthoogte:", 49, "PoorthoogteEdit", 64, "", "Label18", "mm", "PoorthoogteRadioButton", "Bereken poorthoogte", 2, 3},
@@ -41,6 +42,7 @@ constexpr std::array<Row, 6> kSpeedRows{{
     {"Label5", "Interne verhouding:", 169, "InterneverhoudingEdit", 184, "5,04762", nullptr, nullptr, nullptr, nullptr, -1, 8},
     {"Label6", "Omtrek:", 208, "OmtrekEdit", 224, "1,67", "Label11", "m", nullptr, nullptr, -1, 9},
 }};
+// clang-format on
 
 const std::array<CalculationPage, 4> kPages{{
     {"TabSheet1", "Spoel-/uitlaattiming", kExhaustRows, "Button1", 216, 7, 4, false, &pages::exhaustTiming},

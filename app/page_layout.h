@@ -16,11 +16,11 @@ struct Row {
     const char* field;
     int fieldY;
     const char* defaultText;
-    const char* unitLabel;   // nullptr: the row has no unit label
+    const char* unitLabel; // nullptr: the row has no unit label
     const char* unitCaption;
-    const char* solveFor;    // nullptr: the row cannot be computed
+    const char* solveFor;     // nullptr: the row cannot be computed
     const char* solveForName; // what a screen reader says for the solve-for button
-    int solveForTabOrder;    // -1 without a solve-for button
+    int solveForTabOrder;     // -1 without a solve-for button
     int fieldTabOrder;
 };
 
@@ -31,9 +31,9 @@ struct CalculationPage {
     const char* button;
     int buttonY;
     int buttonTabOrder;
-    int solveForDrop;        // the solve-for button lies this far below its field's top
-    bool highlightedFields;  // fields on the button-highlight colour
-    const Page* page;        // fields and formulas for the click
+    int solveForDrop;       // the solve-for button lies this far below its field's top
+    bool highlightedFields; // fields on the button-highlight colour
+    const Page* page;       // fields and formulas for the click
 };
 
 inline constexpr int kLabelX = 40;

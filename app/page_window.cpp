@@ -25,9 +25,6 @@ void SheetWindow::replaceFieldText(std::string_view field, const std::string& te
     child<QLineEdit>(sheet_, field)->setText(QString::fromStdString(text));
 }
 
-bool SheetWindow::isChecked(std::string_view button) const
-{
-    return child<QRadioButton>(sheet_, button)->isChecked();
-}
+bool SheetWindow::isChecked(std::string_view button) const { return child<QRadioButton>(sheet_, button)->isChecked(); }
 
 void SheetWindow::showTooManyBlankFields() { showTooManyBlankFieldsBox(); }

@@ -7,7 +7,7 @@ class QWidget;
 // One page of the window as the click procedure sees it: fields and
 // solve-for buttons found by their object names on the page.
 class SheetWindow : public tolvana::PageWindow {
-public:
+  public:
     explicit SheetWindow(QWidget* sheet) : sheet_(sheet) {}
 
     std::string fieldText(std::string_view field) const override;
@@ -15,6 +15,6 @@ public:
     bool isChecked(std::string_view button) const override;
     void showTooManyBlankFields() override;
 
-private:
+  private:
     QWidget* sheet_;
 };

@@ -12,7 +12,7 @@ namespace {
 // The five tab captions need 342 px of the 388 px the panel shows; the
 // default tab padding would push "Informatie" out of sight.
 class CompactTabStyle : public QProxyStyle {
-public:
+  public:
     using QProxyStyle::QProxyStyle;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {

@@ -19,7 +19,7 @@ namespace {
 // Texts as tuners type them, with a full stop so that every reader takes them.
 constexpr std::array<const char*, 10> kTexts{"190.5649", "6000", "5.04762", "1.67", "43",
                                              "0.5",      "-3.5", "1.5e2",   "34.2", "123456789.125"};
-constexpr std::array<double, 10> kValues{190.5649, 6045.0538914, 39.70187, 0.125, 1234.5678,
+constexpr std::array<double, 10> kValues{190.5649,  6045.0538914, 39.70187, 0.125, 1234.5678,
                                          22.711843, -1.5,         0.004,    360,   123456789.125};
 
 void ReadOurs(benchmark::State& state)

@@ -33,7 +33,7 @@ inline constexpr std::string_view kTooManyBlankFieldsText = "Er zijn teveel veld
 
 // The window's side of a click. Field texts are UTF-8.
 class PageWindow {
-public:
+  public:
     virtual ~PageWindow() = default;
     virtual std::string fieldText(std::string_view field) const = 0;
     virtual void replaceFieldText(std::string_view field, const std::string& text) = 0;

@@ -16,12 +16,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // A number in the text is 0.d1d2d3... x 10^exponent10, its digits being the
 // integer digits followed by the fraction digits without leading zeros.
 class DigitRun {
-public:
+  public:
     DigitRun(std::string_view integer, std::string_view fraction) : integer_(integer), fraction_(fraction) {}
     std::size_t size() const { return integer_.size() + fraction_.size(); }
     char operator[](std::size_t i) const { return i < integer_.size() ? integer_[i] : fraction_[i - integer_.size()]; }
 
-private:
+  private:
     std::string_view integer_;
     std::string_view fraction_;
 };
@@ -189,8 +189,8 @@ std::string writeResultPattern(double value, std::string_view separator)
     // rounding, so the number is 0.d1...d18 x 10^E.
     char scientific[40];
 #if defined(__cpp_lib_to_chars) && !defined(TOLVANA_NO_FLOAT_CHARCONV)
-    const auto done = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                    std::chars_format::scientific, 17);
+    const auto done =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific, 17);
 #else
     struct {
         char* ptr;

@@ -12,13 +12,13 @@ namespace tolvana {
 enum class FailureKind { Conversion, InvalidOperation, DivisionByZero, Overflow };
 
 class Failure : public std::exception {
-public:
+  public:
     Failure(FailureKind kind, std::string message);
     FailureKind kind() const noexcept { return kind_; }
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     FailureKind kind_;
     std::string message_;
 };

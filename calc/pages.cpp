@@ -41,9 +41,8 @@ constexpr std::array<SolveFor, 2> solveFor{{
 
 namespace gearing {
 enum : std::size_t { V, N, ZF, ZR, I, C };
-constexpr std::array<std::string_view, 6> fields{"SnelheidEdit",       "ToerenEdit",
-                                                 "VoortandwielEdit",   "AchtertandwielEdit",
-                                                 "InterneverhoudingEdit", "OmtrekEdit"};
+constexpr std::array<std::string_view, 6> fields{
+    "SnelheidEdit", "ToerenEdit", "VoortandwielEdit", "AchtertandwielEdit", "InterneverhoudingEdit", "OmtrekEdit"};
 constexpr std::array<SolveFor, 4> solveFor{{
     {"SnelheidRadioButton", V, [](WorkingValues v) { return tolvana::roadSpeed(v[N], v[ZF], v[ZR], v[I], v[C]); }},
     {"ToerenRadioButton", N, [](WorkingValues v) { return engineSpeed(v[V], v[ZF], v[ZR], v[I], v[C]); }},

@@ -8,11 +8,11 @@ namespace tolvana {
 Extended exhaustTimingFromHeight(double H, double D, double S, double L)
 {
     const Extended s = S, l0 = L;
-    const Extended l = ((0.5L * s + l0) + D) - H;                 // pin distance when the port opens
+    const Extended l = ((0.5L * s + l0) + D) - H; // pin distance when the port opens
     const Extended n = l * l + ((s * s) * 0.25L - l0 * l0);
-    const Extended x = divide(n, l * s);                          // cos(phi_open)
+    const Extended x = divide(n, l * s); // cos(phi_open)
     const Extended a = arcCos(x);
-    return 360 - a * (360.0L / kStoredPi);                        // 360 - 2 phi_open, in degrees
+    return 360 - a * (360.0L / kStoredPi); // 360 - 2 phi_open, in degrees
 }
 
 Extended exhaustHeightFromTiming(double T, double D, double S, double L)
@@ -28,11 +28,11 @@ Extended exhaustHeightFromTiming(double T, double D, double S, double L)
 Extended intakeTimingFromHeight(double H, double P, double D, double S, double L)
 {
     const Extended s = S, l = L;
-    const Extended m = (((l + P) + 0.5L * s) + D) - H;            // pin distance at the port edge
+    const Extended m = (((l + P) + 0.5L * s) + D) - H; // pin distance at the port edge
     const Extended n = m * m + ((s * s) * 0.25L - l * l);
-    const Extended x = divide(n, m * s);                          // cos(T/2)
+    const Extended x = divide(n, m * s); // cos(T/2)
     const Extended a = arcCos(x);
-    return a * (360.0L / kStoredPi);                              // 2 phi, in degrees
+    return a * (360.0L / kStoredPi); // 2 phi, in degrees
 }
 
 Extended intakeHeightFromTiming(double T, double P, double D, double S, double L)

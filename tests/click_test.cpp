@@ -57,6 +57,7 @@ void expectClick(const Case& c, const char* separator)
 }
 
 // The worked examples, texts under a comma separator.
+// clang-format off
 const Case kWorkedExamples[] = {
     {"Exhaust_Height23_Timing", &pages::exhaustTiming, {{"PoorthoogteEdit", "23"}, {"DeckEdit", "0,5"}},
      "TimingRadioButton", Outcome::Computed, "TimingEdit", "188,49"},
@@ -101,6 +102,7 @@ const Case kWorkedExamples[] = {
     {"Speed_Speed45Rpm7000_Rear", &pages::roadSpeed, {{"SnelheidEdit", "45"}, {"ToerenEdit", "7000"}},
      "AchtertandwielRadioButton", Outcome::Computed, "AchtertandwielEdit", "46,32"},
 };
+// clang-format on
 
 class WorkedExample : public ::testing::TestWithParam<Case> {};
 TEST_P(WorkedExample, WritesTheTextOfTheTable) { expectClick(GetParam(), ","); }
@@ -111,6 +113,7 @@ constexpr const char* kDivision = "Floating point division by zero";
 constexpr const char* kOverflow = "Floating point overflow";
 
 // The faults, the edges of the geometry and the rules of the procedure.
+// clang-format off
 const Case kEdges[] = {
     // Exhaust timing page.
     {"Exhaust_HeightEqualsDeck_360", &pages::exhaustTiming, {{"PoorthoogteEdit", "0,5"}, {"DeckEdit", "0,5"}},
@@ -269,6 +272,7 @@ const Case kEdges[] = {
     {"Procedure_FullStopUnderComma", &pages::exhaustTiming, {{"PoorthoogteEdit", "1.5"}, {"DeckEdit", "0,5"}},
      "TimingRadioButton", Outcome::ConversionError, nullptr, "'1.5' is not a valid floating point value"},
 };
+// clang-format on
 
 class Edge : public ::testing::TestWithParam<Case> {};
 TEST_P(Edge, EndsAsTheRulesSay) { expectClick(GetParam(), ","); }

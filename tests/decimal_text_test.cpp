@@ -83,7 +83,7 @@ const ReadRow kReadRows[] = {
     {"1e2 ", Status::Number, 100},
     {"1 e2", Status::Invalid, 0},
     {"4,9406564584124654E-324", Status::Number, 4.9406564584124654e-324},
-    {"2,4703282292062327E-324", Status::Number, 0},         // below half the least subnormal
+    {"2,4703282292062327E-324", Status::Number, 0}, // below half the least subnormal
     {"2,4703282292062328E-324", Status::Number, 4.9406564584124654e-324},
     {"2,2250738585072014E-308", Status::Number, 2.2250738585072014e-308},
     {"1,7976931348623157E308", Status::Number, 1.7976931348623157e308},
@@ -234,7 +234,7 @@ const WriteRow kWriteRows[] = {
     {123456789012345678901.0, "1,23456789012346E20"},
     {-2.5e300, "-2,5E300"},
     {39.70187, "39,7"},
-    {0.995, ",99"},  // the double lies below 0.995
+    {0.995, ",99"}, // the double lies below 0.995
     {0.9951, "1"},
     {9.995, "9,99"}, // the double lies below 9.995
     {9.9951, "10"},

@@ -18,10 +18,7 @@ TEST(Precision, ExtendedHasA64BitSignificand)
 #endif
 }
 
-TEST(StoredPi, HasItsBitPattern)
-{
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(kStoredPi), 0x400921FB54442D11u);
-}
+TEST(StoredPi, HasItsBitPattern) { EXPECT_EQ(std::bit_cast<std::uint64_t>(kStoredPi), 0x400921FB54442D11u); }
 
 TEST(ArcFunctions, GiveFullPrecisionAnglesAtTheEdges)
 {

@@ -25,7 +25,7 @@ long referenceCount()
 
 // Doubles a tuner's result could be, and the awkward ones.
 class DoubleSource {
-public:
+  public:
     explicit DoubleSource(std::uint64_t seed) : random_(seed) {}
     double next()
     {
@@ -54,7 +54,7 @@ public:
     }
     std::mt19937_64& random() { return random_; }
 
-private:
+  private:
     double uniform() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
     std::mt19937_64 random_;
 };
@@ -117,8 +117,8 @@ std::string randomText(DoubleSource& source, const std::string& separator)
         return text;
     }
     case 3: { // near the top of the double range and of 2^16384
-        const char* tops[] = {"1,7976931348623157E308", "1,797693134862315807937289714053E308", "1,19E4932",
-                              "1,1897314953572317650857E4932", "2,4703282292062327208828E-324", "1E-330"};
+        const char* tops[] = {"1,7976931348623157E308",        "1,797693134862315807937289714053E308", "1,19E4932",
+                              "1,1897314953572317650857E4932", "2,4703282292062327208828E-324",        "1E-330"};
         std::string text = tops[random() % 6];
         if (const auto comma = text.find(','); comma != std::string::npos)
             text.replace(comma, 1, separator);

@@ -63,4 +63,3 @@ QImage bannerImage(int scale)
     painter.drawPath(flourish);
     return image;
 }
-

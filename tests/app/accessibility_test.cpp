@@ -47,7 +47,7 @@ class AccessibilityTest : public WindowFixture {
         return {};
     }
 
-private slots:
+  private slots:
     void initTestCase() { prepareApp(); }
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }
@@ -75,23 +75,38 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("field");
-        QTest::newRow("TimingRadioButton") << "TimingRadioButton" << "Bereken timing" << "TimingEdit";
-        QTest::newRow("PoorthoogteRadioButton") << "PoorthoogteRadioButton" << "Bereken poorthoogte"
+        QTest::newRow("TimingRadioButton") << "TimingRadioButton"
+                                           << "Bereken timing"
+                                           << "TimingEdit";
+        QTest::newRow("PoorthoogteRadioButton") << "PoorthoogteRadioButton"
+                                                << "Bereken poorthoogte"
                                                 << "PoorthoogteEdit";
-        QTest::newRow("TimingRadioButton1") << "TimingRadioButton1" << "Bereken timing" << "TimingEdit1";
-        QTest::newRow("InlaathoogteRadioButton") << "InlaathoogteRadioButton" << "Bereken inlaathoogte"
+        QTest::newRow("TimingRadioButton1") << "TimingRadioButton1"
+                                            << "Bereken timing"
+                                            << "TimingEdit1";
+        QTest::newRow("InlaathoogteRadioButton") << "InlaathoogteRadioButton"
+                                                 << "Bereken inlaathoogte"
                                                  << "InlaathoogteEdit";
-        QTest::newRow("ZuigerlengteRadioButton") << "ZuigerlengteRadioButton" << "Bereken zuigerlengte"
+        QTest::newRow("ZuigerlengteRadioButton") << "ZuigerlengteRadioButton"
+                                                 << "Bereken zuigerlengte"
                                                  << "ZuigerlengteEdit";
-        QTest::newRow("WerkelijkebreedteRadioButton")
-            << "WerkelijkebreedteRadioButton" << "Bereken werkelijke breedte" << "WerkelijkebreedteEdit";
-        QTest::newRow("PoortmapbreedteRadioButton") << "PoortmapbreedteRadioButton" << "Bereken poortmapbreedte"
+        QTest::newRow("WerkelijkebreedteRadioButton") << "WerkelijkebreedteRadioButton"
+                                                      << "Bereken werkelijke breedte"
+                                                      << "WerkelijkebreedteEdit";
+        QTest::newRow("PoortmapbreedteRadioButton") << "PoortmapbreedteRadioButton"
+                                                    << "Bereken poortmapbreedte"
                                                     << "PoortmapbreedteEdit";
-        QTest::newRow("SnelheidRadioButton") << "SnelheidRadioButton" << "Bereken snelheid" << "SnelheidEdit";
-        QTest::newRow("ToerenRadioButton") << "ToerenRadioButton" << "Bereken toeren" << "ToerenEdit";
-        QTest::newRow("VoortandwielRadioButton") << "VoortandwielRadioButton" << "Bereken voortandwiel"
+        QTest::newRow("SnelheidRadioButton") << "SnelheidRadioButton"
+                                             << "Bereken snelheid"
+                                             << "SnelheidEdit";
+        QTest::newRow("ToerenRadioButton") << "ToerenRadioButton"
+                                           << "Bereken toeren"
+                                           << "ToerenEdit";
+        QTest::newRow("VoortandwielRadioButton") << "VoortandwielRadioButton"
+                                                 << "Bereken voortandwiel"
                                                  << "VoortandwielEdit";
-        QTest::newRow("AchtertandwielRadioButton") << "AchtertandwielRadioButton" << "Bereken achtertandwiel"
+        QTest::newRow("AchtertandwielRadioButton") << "AchtertandwielRadioButton"
+                                                   << "Bereken achtertandwiel"
                                                    << "AchtertandwielEdit";
     }
     void solveForButtonsSayWhatTheyCompute()

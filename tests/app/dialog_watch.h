@@ -25,7 +25,7 @@ struct SeenBox {
 enum class CloseBy { OkButton, EnterKey, SpaceKey, EscapeKey, CloseButton };
 
 class DialogWatch : public QObject {
-public:
+  public:
     DialogWatch();
     // The next box is expected and is closed this way.
     void expectBox(CloseBy how) { expected_.push_back(how); }
@@ -33,7 +33,7 @@ public:
     QStringList unexpected;
     bool allExpectedSeen() const { return expected_.empty(); }
 
-private:
+  private:
     void poll();
     std::deque<CloseBy> expected_;
     QTimer timer_;

@@ -25,9 +25,10 @@ class EnduranceTest : public WindowFixture {
 
     QString randomText()
     {
-        static const char* const pieces[] = {"0", "1", "2", "5", "9", "43", "90", "0,5", "12,5", "-3", "+7", ",",
-                                             "E", "e-", "E400", "E5000", "1E308", "1.5", " ", "a", "--", "00",
-                                             "E-330", "7000", "6000", "38", "1,67", "5,04762", "x", "é"};
+        static const char* const pieces[] = {"0",     "1",   "2",    "5",       "9",  "43", "90",    "0,5",
+                                             "12,5",  "-3",  "+7",   ",",       "E",  "e-", "E400",  "E5000",
+                                             "1E308", "1.5", " ",    "a",       "--", "00", "E-330", "7000",
+                                             "6000",  "38",  "1,67", "5,04762", "x",  "é"};
         QString text;
         const int kind = below(10);
         if (kind == 0)
@@ -75,9 +76,11 @@ class EnduranceTest : public WindowFixture {
         }
         auto shadow = shadowOf(*page);
         const auto before = shadow.texts;
-        const tolvana::ClickResult predicted = tolvana::click(*page->page, shadow, window->decimalSeparator().toStdString());
+        const tolvana::ClickResult predicted =
+            tolvana::click(*page->page, shadow, window->decimalSeparator().toStdString());
         ++outcomes[predicted.outcome];
-        const bool box = predicted.outcome != tolvana::Outcome::Computed && predicted.outcome != tolvana::Outcome::NothingToDo;
+        const bool box =
+            predicted.outcome != tolvana::Outcome::Computed && predicted.outcome != tolvana::Outcome::NothingToDo;
         if (box)
             watch->expectBox(CloseBy(below(5)));
         if (byEnter)
@@ -103,7 +106,7 @@ class EnduranceTest : public WindowFixture {
             QCOMPARE(text(row.field), QString::fromStdString(shadow.texts[row.field]));
     }
 
-private slots:
+  private slots:
     void initTestCase() { prepareApp(); }
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }

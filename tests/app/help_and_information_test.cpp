@@ -14,9 +14,9 @@
 
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> opened;
-public slots:
+  public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
@@ -45,7 +45,7 @@ class HelpAndInformationTest : public WindowFixture {
         return -1;
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         prepareApp();
@@ -136,7 +136,7 @@ private slots:
         // edge; every other widget in its middle.
         const QPoint at = widget == QLatin1String("Panel1")      ? QPoint(200, 3)
                           : widget == QLatin1String("GroupBox1") ? QPoint(3, 100)
-                                                                  : target->rect().center();
+                                                                 : target->rect().center();
         QTest::mouseMove(target, at);
         QCOMPARE(helpLine(), before);
     }
@@ -145,7 +145,7 @@ private slots:
     {
         showPage(1);
         moveOver("SlagEdit2");
-        QTest::mouseMove(window.get(), QPoint(200, 4)); // onto the panel's strip
+        QTest::mouseMove(window.get(), QPoint(200, 4));   // onto the panel's strip
         QTest::mouseMove(window.get(), QPoint(500, 500)); // out of the window
         QCOMPARE(helpLine(), QStringLiteral("De slag van de zuiger in millimeters."));
     }
@@ -202,8 +202,8 @@ private slots:
             const QTextCursor cursor = memo()->cursorForPosition(inViewport);
             return cursor.block() == line ? cursor.positionInBlock() : -1;
         };
-        QCOMPARE(indexUnder(QPoint(1, link->height() / 2)), 5);                     // before the h
-        QCOMPARE(indexUnder(QPoint(link->width() - 1, link->height() / 2)), 9);     // after the r
+        QCOMPARE(indexUnder(QPoint(1, link->height() / 2)), 5);                 // before the h
+        QCOMPARE(indexUnder(QPoint(link->width() - 1, link->height() / 2)), 9); // after the r
         QVERIFY(link->focusPolicy() == Qt::NoFocus);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(find("Image1")->cursor().shape(), Qt::PointingHandCursor);

@@ -16,7 +16,7 @@
 #include <memory>
 
 class WindowFixture : public QObject {
-protected:
+  protected:
     std::unique_ptr<TForm1> window;
     std::unique_ptr<DialogWatch> watch;
     QString separator = QStringLiteral(",");

@@ -18,7 +18,7 @@
 class WindowTest : public WindowFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { prepareApp(); }
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }
@@ -281,8 +281,9 @@ private slots:
         QVERIFY(box.okIsEscape);
         QVERIFY(!box.hasParent);
         const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((box.geometry.center() - screenCentre).manhattanLength() <= 4,
-                 qPrintable(QStringLiteral("box at %1,%2").arg(box.geometry.center().x()).arg(box.geometry.center().y())));
+        QVERIFY2(
+            (box.geometry.center() - screenCentre).manhattanLength() <= 4,
+            qPrintable(QStringLiteral("box at %1,%2").arg(box.geometry.center().x()).arg(box.geometry.center().y())));
         QCOMPARE(allTexts(), before);
         QVERIFY(window->isVisible());
     }
@@ -291,10 +292,14 @@ private slots:
     {
         QTest::addColumn<QString>("boring");
         QTest::addColumn<QString>("report");
-        QTest::newRow("12,5a") << "12,5a" << "'12,5a' is not a valid floating point value.";
-        QTest::newRow("single blank") << " " << "' ' is not a valid floating point value.";
-        QTest::newRow("0") << "0" << "Floating point division by zero.";
-        QTest::newRow("1E400") << "1E400" << "Floating point overflow.";
+        QTest::newRow("12,5a") << "12,5a"
+                               << "'12,5a' is not a valid floating point value.";
+        QTest::newRow("single blank") << " "
+                                      << "' ' is not a valid floating point value.";
+        QTest::newRow("0") << "0"
+                           << "Floating point division by zero.";
+        QTest::newRow("1E400") << "1E400"
+                               << "Floating point overflow.";
     }
     void failureReport()
     {
@@ -329,15 +334,22 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("written");
         QTest::newRow("Poorthoogte 23") << 0 << QStringList{"PoorthoogteEdit", "23", "DeckEdit", "0,5"}
-                                        << "TimingRadioButton" << "TimingEdit" << "188,49";
+                                        << "TimingRadioButton"
+                                        << "TimingEdit"
+                                        << "188,49";
         QTest::newRow("Timing 140, Zuigerlengte 45")
             << 1 << QStringList{"TimingEdit1", "140", "ZuigerlengteEdit", "45", "DeckEdit2", "0,5"}
-            << "InlaathoogteRadioButton" << "InlaathoogteEdit" << "61,94";
+            << "InlaathoogteRadioButton"
+            << "InlaathoogteEdit"
+            << "61,94";
         QTest::newRow("Werkelijke breedte 30, Boring 38")
             << 2 << QStringList{"WerkelijkebreedteEdit", "30", "BoringEdit", "38"} << "PoortmapbreedteRadioButton"
-            << "PoortmapbreedteEdit" << "34,58";
-        QTest::newRow("Snelheid 45, Toeren 7000") << 3 << QStringList{"SnelheidEdit", "45", "ToerenEdit", "7000"}
-                                                  << "AchtertandwielRadioButton" << "AchtertandwielEdit" << "46,32";
+            << "PoortmapbreedteEdit"
+            << "34,58";
+        QTest::newRow("Snelheid 45, Toeren 7000")
+            << 3 << QStringList{"SnelheidEdit", "45", "ToerenEdit", "7000"} << "AchtertandwielRadioButton"
+            << "AchtertandwielEdit"
+            << "46,32";
     }
     void workedExamples()
     {

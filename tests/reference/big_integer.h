@@ -9,7 +9,7 @@
 namespace reference {
 
 class BigInteger {
-public:
+  public:
     BigInteger() = default;
     explicit BigInteger(std::uint64_t value);
     static BigInteger fromDecimal(const std::string& digits);
@@ -26,7 +26,7 @@ public:
 
     friend int compare(const BigInteger& a, const BigInteger& b);
 
-private:
+  private:
     void trim();
     std::vector<std::uint32_t> limbs_; // least significant first
 };
