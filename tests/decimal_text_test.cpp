@@ -58,6 +58,10 @@ const ReadRow kReadRows[] = {
     {"1E0500", Status::TooLarge, 0},
     {"1E5000", Status::Invalid, 0},
     {"1E4999", Status::Invalid, 0},
+    {"1E-4999", Status::Number, 0},   // 499 is below 500, so a fourth digit is read
+    {"1E-5000", Status::Invalid, 0},  // 500 after three digits: the 0 is left over
+    {"1E-0499", Status::Number, 0},
+    {"1E0499", Status::TooLarge, 0},
     {"1E4932", Status::TooLarge, 0},
     {"1,18E4932", Status::TooLarge, 0},
     {"1,19E4932", Status::Invalid, 0},

@@ -111,7 +111,9 @@ std::string randomText(DoubleSource& source, const std::string& separator)
             text += pick("eE");
             if (random() % 2)
                 text += pick("+-");
-            text += std::to_string(random() % 400);
+            // Exponents about where reading stops at 500.
+            const char* edges[] = {"499", "500", "4999", "5000", "0499", "0500", "49", "50", "4990", "501"};
+            text += random() % 4 == 0 ? edges[random() % 10] : std::to_string(random() % 400);
         }
         text += std::string(random() % 3, ' ');
         return text;
