@@ -229,6 +229,11 @@ class WindowTest : public WindowFixture {
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(pages()->currentIndex(), 4);
+        // From inside a page too.
+        showPage(2);
+        clickOn("BoringEdit");
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages()->currentIndex(), 3);
     }
 
     void solveForButtonsAreOneGroupPerPage()
