@@ -96,15 +96,15 @@ TForm1::TForm1(SeparatorSource regionalSeparator, QWidget* parent)
     Image1 = information.banner;
     Memo1 = information.text;
     StaticText1 = information.linkWord;
-    for (QObject* watched : {static_cast<QObject*>(Image1), static_cast<QObject*>(StaticText1),
-                             static_cast<QObject*>(information.text->viewport())})
+    for (QObject* watched :
+         {static_cast<QObject*>(Image1), static_cast<QObject*>(StaticText1), static_cast<QObject*>(Memo1->viewport())})
         watched->installEventFilter(this);
     StaticText1->setMouseTracking(true);
-    information.text->viewport()->setMouseTracking(true);
+    Memo1->viewport()->setMouseTracking(true);
     bindFieldHelp();
 
     readDecimalSeparator();
-    localeWatcher_ = new LocaleChangeWatcher([this] { readDecimalSeparator(); }, this);
+    new LocaleChangeWatcher([this] { readDecimalSeparator(); }, this); // a child of the window
     PageControl1->tabBar()->setFocus();
 }
 
@@ -199,7 +199,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                 setHelpLine(help->second);
             else if (watched == StaticText1)
                 StaticText1MouseMove();
-            else if (Memo1 && watched == static_cast<QTextEdit*>(Memo1)->viewport())
+            else if (watched == Memo1->viewport())
                 Memo1MouseMove();
         });
         return false;

@@ -16,7 +16,7 @@ class QTabWidget;
 class QFrame;
 class QLabel;
 class QColor;
-class LocaleChangeWatcher;
+class QTextEdit;
 
 namespace tolvana::layout {
 struct CalculationPage;
@@ -63,9 +63,8 @@ class TForm1 : public QWidget {
     QStatusBar* StatusBar1;
     SeparatorSource regionalSeparator_;
     std::string separator_;
-    LocaleChangeWatcher* localeWatcher_ = nullptr;
     QWidget* Image1 = nullptr;
-    QWidget* Memo1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
     QLabel* StaticText1 = nullptr;
     std::unordered_map<const QObject*, QString> helpTextOf_;
 };

@@ -2,6 +2,5 @@
 
 #include <QIcon>
 
-// The program's emblem at the sizes drawn when the program was built; each is
-// read only when a size is asked for.
+// The program's emblem at the sizes drawn when the program was built.
 QIcon tolvanaEmblem();

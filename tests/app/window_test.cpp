@@ -1,5 +1,6 @@
 // The window as a person uses it: mouse clicks on tabs and buttons, typing
 // into fields, Tab and Enter, and the boxes that a click can bring up.
+#include "page_layout.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -77,6 +78,28 @@ class WindowTest : public WindowFixture {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QCOMPARE(find(name.toLatin1().constData())->geometry(), geometry);
+    }
+
+    // The window's rows and the core's page descriptions name the same
+    // fields and solve-for buttons, in reading and testing order.
+    void layoutRowsFollowTheCorePages()
+    {
+        for (const auto& layout : tolvana::layout::calculationPages()) {
+            QStringList rowFields, rowButtons, pageFields, pageButtons;
+            for (const auto& row : layout.rows) {
+                rowFields << QString::fromLatin1(row.field);
+                if (row.solveFor)
+                    rowButtons << QString::fromLatin1(row.solveFor);
+            }
+            for (std::string_view field : layout.page->fields)
+                pageFields << QString::fromUtf8(field.data(), qsizetype(field.size()));
+            for (const auto& solve : layout.page->solveFor) {
+                pageButtons << QString::fromUtf8(solve.button.data(), qsizetype(solve.button.size()));
+                QCOMPARE(QString::fromLatin1(layout.rows[solve.target].solveFor), pageButtons.last());
+            }
+            QCOMPARE(rowFields, pageFields);
+            QCOMPARE(rowButtons, pageButtons);
+        }
     }
 
     void labelsShowTheirWholeCaption()
