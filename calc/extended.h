@@ -1,16 +1,56 @@
-// Arithmetic of the formulas: every intermediate in extended precision
-// (long double, the x87 80-bit format on x86-64), with the faults tested
+// Arithmetic of the formulas: every intermediate in extended precision (a
+// 64-bit significand, rounding to nearest), with the faults tested
 // explicitly at the step where they arise, so their order never depends on
 // how the compiler schedules the floating-point status.
+//
+// Where long double is the x87 80-bit format (GCC and Clang on x86), the
+// hardware does the basic operations; everywhere else, or when the build
+// defines TOLVANA_PORTABLE_EXTENDED, SoftExtended does them bit for bit as
+// the hardware would. Cosine, sine and arc tangent are always our own,
+// correctly rounded, so that no platform's library can change a digit.
 #pragma once
 
+#include "elementary.h"
 #include "failure.h"
+#include "soft_extended.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+
+#if !defined(TOLVANA_PORTABLE_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define TOLVANA_HARDWARE_EXTENDED 1
+#endif
 
 namespace tolvana {
 
+#ifdef TOLVANA_HARDWARE_EXTENDED
 using Extended = long double;
+
+inline UnpackedExtended unpack(long double x)
+{
+    int exponent = 0;
+    const long double fraction = std::frexp(x, &exponent); // in [1/2, 1)
+    if (fraction == 0)
+        return {std::signbit(x), 0, 0};
+    const long double magnitude = std::ldexp(std::fabs(fraction), 64);
+    return {std::signbit(x), exponent - 64, static_cast<std::uint64_t>(magnitude)};
+}
+
+inline long double pack(UnpackedExtended u)
+{
+    const long double magnitude = std::ldexp(static_cast<long double>(u.significand), u.exponent);
+    return u.negative ? -magnitude : magnitude;
+}
+
+inline long double hardwareSquareRoot(long double v) { return std::sqrt(v); }
+#else
+using Extended = SoftExtended;
+
+inline UnpackedExtended unpack(SoftExtended x) { return x.unpacked(); }
+inline SoftExtended pack(UnpackedExtended u) { return SoftExtended{u}; }
+inline SoftExtended hardwareSquareRoot(SoftExtended v) { return v.sqrt(); }
+#endif
 
 // Pi as the calculator has always stored it: cut to 15 significant digits,
 // 3.1e-15 below the double nearest to pi. The arc functions below return
@@ -29,14 +69,18 @@ inline Extended squareRoot(Extended v)
 {
     if (v < 0)
         raiseFault(FailureKind::InvalidOperation);
-    return sqrtl(v);
+    return hardwareSquareRoot(v);
 }
 
+inline Extended cosine(Extended x) { return pack(elementary::cosine(unpack(x))); }
+inline Extended sine(Extended x) { return pack(elementary::sine(unpack(x))); }
+inline Extended arcTangent2(Extended y, Extended x) { return pack(elementary::arcTangent2(unpack(y), unpack(x))); }
+
 // Arc cosine through the two-argument arc tangent: 1 -> 0, -1 -> pi (true pi).
-inline Extended arcCos(Extended x) { return atan2l(squareRoot(1 - x * x), x); }
+inline Extended arcCos(Extended x) { return arcTangent2(squareRoot(1 - x * x), x); }
 
 // Arc sine through the two-argument arc tangent: 1 -> pi/2, -1 -> -pi/2.
-inline Extended arcSin(Extended x) { return atan2l(x, squareRoot(1 - x * x)); }
+inline Extended arcSin(Extended x) { return arcTangent2(x, squareRoot(1 - x * x)); }
 
 // A result becomes a working value: rounded to double once; beyond the
 // double range that is the overflow fault.

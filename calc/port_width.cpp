@@ -7,7 +7,7 @@ namespace tolvana {
 Extended trueWidthFromMapWidth(double mapWidth, double bore)
 {
     const Extended q = divide(mapWidth, bore);
-    const Extended s = sinl(q);
+    const Extended s = sine(q);
     return s * bore;
 }
 

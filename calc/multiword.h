@@ -1,0 +1,217 @@
+// Floating-point numbers of N 64-bit words, for the inside of the elementary
+// functions: sign * 0.limbs * 2^exponent, limbs[0] the most significant word
+// with its top bit set (zero: all limbs 0). Every operation truncates, so its
+// error is below two units of the last word; the functions that use them
+// allow for many times that before they trust a rounding.
+#pragma once
+
+#include "elementary_constant.h"
+#include "wide_int.h"
+
+#include <array>
+#include <bit>
+
+namespace tolvana::elementary {
+
+using wide::u64;
+
+template <int N> struct Wide {
+    bool negative = false;
+    int exponent = 0;
+    std::array<u64, N> limbs{};
+
+    bool isZero() const { return limbs[0] == 0; }
+};
+
+namespace detail {
+
+// Shifts a word array left by `bits` (less than 64 * size), zeros coming in.
+template <std::size_t S> void shiftLeft(std::array<u64, S>& a, int bits)
+{
+    const int words = bits / 64, rest = bits % 64;
+    for (std::size_t i = 0; i < S; ++i) {
+        const std::size_t from = i + words;
+        u64 v = from < S ? a[from] << rest : 0;
+        if (rest != 0 && from + 1 < S)
+            v |= a[from + 1] >> (64 - rest);
+        a[i] = v;
+    }
+}
+
+// Shifts right by `bits`, dropping what falls off the end.
+template <std::size_t S> void shiftRight(std::array<u64, S>& a, int bits)
+{
+    const int words = bits / 64, rest = bits % 64;
+    for (std::size_t i = S; i-- > 0;) {
+        const long from = static_cast<long>(i) - words;
+        u64 v = from >= 0 ? a[from] >> rest : 0;
+        if (rest != 0 && from - 1 >= 0)
+            v |= a[from - 1] << (64 - rest);
+        a[i] = v;
+    }
+}
+
+template <std::size_t S> int leadingZeros(const std::array<u64, S>& a)
+{
+    for (std::size_t i = 0; i < S; ++i)
+        if (a[i] != 0)
+            return static_cast<int>(64 * i) + std::countl_zero(a[i]);
+    return static_cast<int>(64 * S);
+}
+
+// Compares magnitudes: -1, 0 or 1.
+template <int N> int compareMagnitude(const Wide<N>& a, const Wide<N>& b)
+{
+    if (a.isZero() || b.isZero())
+        return a.isZero() ? (b.isZero() ? 0 : -1) : 1;
+    if (a.exponent != b.exponent)
+        return a.exponent < b.exponent ? -1 : 1;
+    for (int i = 0; i < N; ++i)
+        if (a.limbs[i] != b.limbs[i])
+            return a.limbs[i] < b.limbs[i] ? -1 : 1;
+    return 0;
+}
+
+} // namespace detail
+
+template <int N> Wide<N> normalized(Wide<N> w)
+{
+    const int zeros = detail::leadingZeros(w.limbs);
+    if (zeros == 64 * N)
+        return Wide<N>{};
+    if (zeros != 0) {
+        detail::shiftLeft(w.limbs, zeros);
+        w.exponent -= zeros;
+    }
+    return w;
+}
+
+// significand * 2^exponent, exactly.
+template <int N> Wide<N> fromInteger(u64 significand, int exponent, bool negative = false)
+{
+    Wide<N> w;
+    if (significand == 0)
+        return w;
+    const int zeros = std::countl_zero(significand);
+    w.negative = negative;
+    w.limbs[0] = significand << zeros;
+    w.exponent = exponent + 64 - zeros;
+    return w;
+}
+
+template <int N> Wide<N> fromConstant(const WideConstant& c, bool negative = false)
+{
+    static_assert(N <= kConstantLimbs);
+    Wide<N> w;
+    w.negative = negative && c.limbs[0] != 0;
+    w.exponent = c.exponent;
+    for (int i = 0; i < N; ++i)
+        w.limbs[i] = c.limbs[i];
+    return w;
+}
+
+template <int N> Wide<N> operator-(Wide<N> w)
+{
+    w.negative = !w.negative && !w.isZero();
+    return w;
+}
+
+template <int N> Wide<N> operator*(const Wide<N>& a, const Wide<N>& b)
+{
+    if (a.isZero() || b.isZero())
+        return Wide<N>{};
+    std::array<u64, 2 * N> p{};
+    for (int i = N - 1; i >= 0; --i) {
+        u64 carry = 0;
+        for (int j = N - 1; j >= 0; --j) {
+            const wide::U128 m = wide::multiply(a.limbs[i], b.limbs[j]);
+            u64 low = m.low + p[i + j + 1];
+            u64 high = m.high + (low < m.low);
+            low += carry;
+            high += low < carry;
+            p[i + j + 1] = low;
+            carry = high;
+        }
+        p[i] = carry;
+    }
+    Wide<N> r;
+    r.negative = a.negative != b.negative;
+    r.exponent = a.exponent + b.exponent;
+    const int shift = p[0] >> 63 ? 0 : 1;
+    for (int i = 0; i < N; ++i)
+        r.limbs[i] = shift ? (p[i] << 1) | (p[i + 1] >> 63) : p[i];
+    r.exponent -= shift;
+    return r;
+}
+
+template <int N> Wide<N> operator+(Wide<N> a, Wide<N> b)
+{
+    if (detail::compareMagnitude(a, b) < 0)
+        std::swap(a, b);
+    if (b.isZero())
+        return a;
+    const int difference = a.exponent - b.exponent;
+    if (difference >= 64 * N)
+        return a;
+    detail::shiftRight(b.limbs, difference);
+    Wide<N> r = a;
+    if (a.negative == b.negative) {
+        u64 carry = 0;
+        for (int i = N - 1; i >= 0; --i) {
+            const u64 s = a.limbs[i] + b.limbs[i];
+            const u64 c1 = s < a.limbs[i];
+            r.limbs[i] = s + carry;
+            carry = c1 | (r.limbs[i] < s);
+        }
+        if (carry) {
+            detail::shiftRight(r.limbs, 1);
+            r.limbs[0] |= u64{1} << 63;
+            ++r.exponent;
+        }
+        return r;
+    }
+    u64 borrow = 0;
+    for (int i = N - 1; i >= 0; --i) {
+        const u64 d = a.limbs[i] - b.limbs[i];
+        const u64 b1 = a.limbs[i] < b.limbs[i];
+        r.limbs[i] = d - borrow;
+        borrow = b1 | (d < borrow);
+    }
+    return normalized(r);
+}
+
+template <int N> Wide<N> operator-(const Wide<N>& a, const Wide<N>& b) { return a + (-b); }
+
+// 1/d by Newton's steps y + y(1 - d y), from a 64-bit first guess.
+template <int N> Wide<N> reciprocal(const Wide<N>& d)
+{
+    // d = 0.D... * 2^e with D in [2^63, 2^64): 1/0.D is about (2^127 - 1) / D * 2^-63.
+    const wide::QuotientRemainder q = wide::divide((u64{1} << 63) - 1, ~u64{0}, d.limbs[0]);
+    Wide<N> y = fromInteger<N>(q.quotient, -63 - d.exponent, d.negative);
+    const Wide<N> one = fromInteger<N>(1, 0);
+    for (int bits = 60; bits < 64 * N + 8; bits *= 2)
+        y = y + y * (one - d * y);
+    return y;
+}
+
+// a / b for two 64-bit significands: a * 2^ea / (b * 2^eb), by long division.
+template <int N> Wide<N> divideSignificands(u64 a, int ea, u64 b, int eb)
+{
+    std::array<u64, N + 1> q{};
+    u64 remainder = 0;
+    for (int i = 0; i <= N; ++i) {
+        const wide::QuotientRemainder step = wide::divide(remainder, i == 0 ? a : 0, b);
+        q[i] = step.quotient;
+        remainder = step.remainder;
+    }
+    // q[0] is the integer part of a/b (0 or 1 for normalised significands).
+    const int zeros = detail::leadingZeros(q);
+    detail::shiftLeft(q, zeros);
+    Wide<N> w;
+    for (int i = 0; i < N; ++i)
+        w.limbs[i] = q[i];
+    w.exponent = ea - eb + 64 - zeros;
+    return w;
+}
+
+} // namespace tolvana::elementary

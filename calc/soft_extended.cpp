@@ -1,0 +1,261 @@
+#include "soft_extended.h"
+
+#include "wide_int.h"
+
+#include <bit>
+#include <cmath>
+
+namespace tolvana {
+namespace {
+
+using wide::u64;
+
+// Rounds (high:low), whose top bit is set, to its 64 high bits, to nearest
+// with ties to even; `sticky` says that non-zero bits lay below `low`.
+UnpackedExtended roundToNearest(bool negative, int exponent, u64 high, u64 low, bool sticky = false)
+{
+    constexpr u64 half = u64{1} << 63;
+    const bool up = low > half || (low == half && (sticky || (high & 1)));
+    exponent += 64;
+    if (up && ++high == 0) {
+        high = half;
+        ++exponent;
+    }
+    return {negative, exponent, high};
+}
+
+// The magnitude of a is at least that of b.
+bool magnitudeAtLeast(const UnpackedExtended& a, const UnpackedExtended& b)
+{
+    if (b.significand == 0)
+        return true;
+    if (a.significand == 0)
+        return false;
+    return a.exponent != b.exponent ? a.exponent > b.exponent : a.significand >= b.significand;
+}
+
+SoftExtended add(UnpackedExtended a, UnpackedExtended b)
+{
+    if (!magnitudeAtLeast(a, b))
+        std::swap(a, b);
+    if (b.significand == 0) {
+        if (a.significand == 0) // -0 + -0 is -0; any other sum of zeros is +0
+            return SoftExtended{UnpackedExtended{a.negative && b.negative, 0, 0}};
+        return SoftExtended{a};
+    }
+    // a's significand in the high word of 128 bits, b's shifted right by the
+    // exponent difference; bits that fall off the bottom leave a sticky bit.
+    const int difference = a.exponent - b.exponent;
+    u64 high = a.significand, low = 0;
+    u64 bHigh = 0, bLow = 0;
+    bool sticky = false;
+    if (difference == 0)
+        bHigh = b.significand;
+    else if (difference < 64) {
+        bHigh = b.significand >> difference;
+        bLow = b.significand << (64 - difference);
+    } else if (difference < 128) {
+        bLow = difference == 64 ? b.significand : b.significand >> (difference - 64);
+        sticky = difference > 64 && (b.significand << (128 - difference)) != 0;
+    } else
+        sticky = true;
+
+    int exponent = a.exponent - 64;
+    if (a.negative == b.negative) {
+        low += bLow;
+        const u64 carry = low < bLow;
+        const u64 before = high;
+        high += bHigh + carry;
+        if (high < before || (carry && high == before)) { // the sum reached 2^128
+            sticky = sticky || (low & 1);
+            low = (low >> 1) | (high << 63);
+            high = (high >> 1) | (u64{1} << 63);
+            ++exponent;
+        }
+        return SoftExtended{roundToNearest(a.negative, exponent, high, low, sticky)};
+    }
+    // Subtraction. The sticky bit stands for a remainder strictly between 0
+    // and one unit of `low`: subtract one unit and keep the sticky bit, so the
+    // difference lies just above (high:low).
+    const u64 borrowIn = sticky ? 1 : 0;
+    const u64 lowBefore = low;
+    low = low - bLow - borrowIn;
+    const u64 borrow = (lowBefore < bLow) || (lowBefore - bLow < borrowIn);
+    high = high - bHigh - borrow;
+    if (high == 0 && low == 0 && !sticky) // x - x is +0 when rounding to nearest
+        return SoftExtended{};
+    // Bring the top bit up; only an exact difference (no sticky bit) can have
+    // lost more than one bit.
+    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    if (shift >= 64) {
+        high = low << (shift - 64);
+        low = 0;
+    } else if (shift > 0) {
+        high = (high << shift) | (low >> (64 - shift));
+        low <<= shift;
+    }
+    return SoftExtended{roundToNearest(a.negative, exponent - shift, high, low, sticky)};
+}
+
+} // namespace
+
+SoftExtended::SoftExtended(double d)
+{
+    const u64 bits = std::bit_cast<u64>(d);
+    u_.negative = bits >> 63;
+    const int field = static_cast<int>((bits >> 52) & 0x7FF);
+    u64 fraction = bits & ((u64{1} << 52) - 1);
+    if (field == 0) { // zero or subnormal
+        if (fraction == 0)
+            return;
+        const int shift = std::countl_zero(fraction);
+        u_.significand = fraction << shift;
+        u_.exponent = -1074 - shift;
+        return;
+    }
+    u_.significand = (fraction | (u64{1} << 52)) << 11;
+    u_.exponent = field - 1075 - 11;
+}
+
+double SoftExtended::toDouble() const
+{
+    if (isZero())
+        return u_.negative ? -0.0 : 0.0;
+    const u64 sign = u64{u_.negative} << 63;
+    const int top = u_.exponent + 63; // the leading bit is worth 2^top
+    // Keep 53 bits, or fewer where the double is subnormal.
+    const int dropped = top >= -1022 ? 11 : 11 + (-1022 - top);
+    if (dropped > 64) // below half the smallest subnormal
+        return std::bit_cast<double>(sign);
+    u64 kept = 0;
+    bool above, tie;
+    if (dropped == 64) { // between half the smallest subnormal and the smallest
+        above = u_.significand > (u64{1} << 63);
+        tie = !above;
+    } else {
+        kept = u_.significand >> dropped;
+        const u64 rest = u_.significand & ((u64{1} << dropped) - 1);
+        const u64 half = u64{1} << (dropped - 1);
+        above = rest > half;
+        tie = rest == half;
+    }
+    if (above || (tie && (kept & 1)))
+        ++kept;
+    // A normal double's fraction field plus its hidden bit: adding the two
+    // lets a rounding carry step the exponent, and past the largest double
+    // it lands on infinity's pattern.
+    if (top >= -1022) {
+        const u64 biased = static_cast<u64>(top + 1022);
+        if (top > 1023)
+            return std::bit_cast<double>(sign | (u64{0x7FF} << 52));
+        const u64 bits = (biased << 52) + kept;
+        return std::bit_cast<double>(sign | (bits >= (u64{0x7FF} << 52) ? u64{0x7FF} << 52 : bits));
+    }
+    return std::bit_cast<double>(sign | kept);
+}
+
+SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a.u_, b.u_); }
+
+SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a.u_, (-b).u_); }
+
+SoftExtended operator*(SoftExtended a, SoftExtended b)
+{
+    const bool negative = a.u_.negative != b.u_.negative;
+    if (a.isZero() || b.isZero())
+        return SoftExtended{UnpackedExtended{negative, 0, 0}};
+    wide::U128 p = wide::multiply(a.u_.significand, b.u_.significand);
+    int exponent = a.u_.exponent + b.u_.exponent;
+    if (!(p.high >> 63)) { // product in [2^126, 2^127): one bit up
+        p.high = (p.high << 1) | (p.low >> 63);
+        p.low <<= 1;
+        --exponent;
+    }
+    return SoftExtended{roundToNearest(negative, exponent, p.high, p.low)};
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b)
+{
+    const bool negative = a.u_.negative != b.u_.negative;
+    if (a.isZero())
+        return SoftExtended{UnpackedExtended{negative, 0, 0}};
+    const u64 n = a.u_.significand, d = b.u_.significand;
+    // The quotient of the significands in [2^63, 2^64), then the remainder
+    // against half the divisor gives the rounding.
+    const bool atLeast = n >= d;
+    const wide::QuotientRemainder qr = atLeast ? wide::divide(n >> 1, n << 63, d) : wide::divide(n, 0, d);
+    int exponent = a.u_.exponent - b.u_.exponent - (atLeast ? 63 : 64);
+    u64 q = qr.quotient;
+    const u64 other = d - qr.remainder; // remainder > d/2 exactly when remainder > d - remainder
+    const bool up = qr.remainder > other || (qr.remainder == other && (q & 1));
+    if (up && ++q == 0) {
+        q = u64{1} << 63;
+        ++exponent;
+    }
+    return SoftExtended{UnpackedExtended{negative, exponent, q}};
+}
+
+SoftExtended SoftExtended::sqrt() const
+{
+    if (isZero())
+        return *this;
+    // sqrt(m * 2^e) with e even: the integer root of m * 2^64 (or 2^63 when
+    // the exponent is odd) has 64 bits; the remainder decides the rounding,
+    // which can never be a tie.
+    const bool odd = u_.exponent & 1;
+    const u64 mHigh = odd ? u_.significand >> 1 : u_.significand;
+    const u64 mLow = odd ? u_.significand << 63 : 0;
+    const int exponent = (u_.exponent - (odd ? 63 : 64)) / 2;
+    // A double's root to start, then Newton's step in integers: r = (r + m/r) / 2.
+    const double estimate = std::sqrt(std::ldexp(static_cast<double>(mHigh), 64));
+    u64 r = estimate >= 0x1p64 ? ~u64{0} : static_cast<u64>(estimate) | (u64{1} << 63);
+    {
+        const wide::QuotientRemainder upper = wide::divide(0, mHigh, r);
+        const wide::QuotientRemainder lower = wide::divide(upper.remainder, mLow, r);
+        // (r + q) / 2 with q = upper.quotient:lower.quotient, at most 65 bits.
+        const u64 sumLow = r + lower.quotient;
+        const u64 sumHigh = upper.quotient + (sumLow < r);
+        const u64 next = (sumHigh << 63) | (sumLow >> 1);
+        r = sumHigh > 1 ? ~u64{0} : next;
+    }
+    // Now within one of the floor of the root: settle it exactly.
+    auto squareExceeds = [&](u64 x) { // x * x > m
+        const wide::U128 s = wide::multiply(x, x);
+        return s.high != mHigh ? s.high > mHigh : s.low > mLow;
+    };
+    while (squareExceeds(r))
+        --r;
+    while (r != ~u64{0} && !squareExceeds(r + 1))
+        ++r;
+    // Round up when m - r^2 > r, that is when m > (r + 1/2)^2.
+    const wide::U128 s = wide::multiply(r, r);
+    const u64 remLow = mLow - s.low;
+    const u64 remHigh = mHigh - s.high - (mLow < s.low);
+    bool up = remHigh != 0 || remLow > r;
+    int resultExponent = exponent;
+    if (up && ++r == 0) {
+        r = u64{1} << 63;
+        ++resultExponent;
+    }
+    return SoftExtended{UnpackedExtended{u_.negative, resultExponent, r}};
+}
+
+bool operator==(SoftExtended a, SoftExtended b)
+{
+    if (a.isZero() || b.isZero())
+        return a.isZero() && b.isZero();
+    return a.u_.negative == b.u_.negative && a.u_.exponent == b.u_.exponent && a.u_.significand == b.u_.significand;
+}
+
+bool operator<(SoftExtended a, SoftExtended b)
+{
+    auto sign = [](SoftExtended x) { return x.isZero() ? 0 : x.u_.negative ? -1 : 1; };
+    const int signA = sign(a), signB = sign(b);
+    if (signA != signB)
+        return signA < signB;
+    if (signA == 0 || a == b)
+        return false;
+    const bool smallerMagnitude = !magnitudeAtLeast(a.u_, b.u_);
+    return signA > 0 ? smallerMagnitude : !smallerMagnitude;
+}
+
+} // namespace tolvana
