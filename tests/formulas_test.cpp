@@ -9,50 +9,53 @@
 namespace tolvana {
 namespace {
 
-TEST(Precision, ExtendedHasA64BitSignificand)
+// Whichever type computes them, the formulas carry 64 bits and round to
+// nearest even: this also catches an x87 unit left at double precision.
+TEST(Precision, ExtendedCarriesA64BitSignificand)
 {
-#if defined(__x86_64__) || defined(__i386__)
-    EXPECT_EQ(std::numeric_limits<Extended>::digits, 64);
-#else
-    GTEST_SKIP() << "long double is not the x87 format here";
-#endif
+    volatile double ulp = 0x1p-63; // read at run time, never folded by the compiler
+    const Extended one = 1;
+    EXPECT_TRUE(one + Extended{ulp} > one);
+    EXPECT_TRUE(one + Extended{ulp / 2} == one);                                          // a tie, to even
+    EXPECT_TRUE((one + Extended{ulp}) + Extended{ulp / 2} == one + Extended{2 * ulp}); // a tie, to even
+    EXPECT_TRUE(Extended{1} / 3 * 3 == one);
 }
 
 TEST(StoredPi, HasItsBitPattern) { EXPECT_EQ(std::bit_cast<std::uint64_t>(kStoredPi), 0x400921FB54442D11u); }
 
 TEST(ArcFunctions, GiveFullPrecisionAnglesAtTheEdges)
 {
-    const Extended truePi = 3.14159265358979323846264338327950288L;
+    const Extended truePi = pack(UnpackedExtended{false, -62, 0xC90FDAA22168C235u}); // pi to 64 bits
     EXPECT_EQ(arcCos(1), 0);
     EXPECT_EQ(arcCos(-1), truePi);
     EXPECT_EQ(arcSin(1), truePi / 2);
     EXPECT_EQ(arcSin(-1), -truePi / 2);
-    EXPECT_THROW(arcCos(1.0000000001L), Failure);
-    EXPECT_THROW(arcSin(-1.0000000001L), Failure);
+    EXPECT_THROW(arcCos(1.0000000001), Failure);
+    EXPECT_THROW(arcSin(-1.0000000001), Failure);
 }
 
 // The values of the worked examples, to the digits the tables give.
 TEST(WorkedExampleValues, MatchTheTables)
 {
-    EXPECT_NEAR(exhaustTimingFromHeight(23, 0.5, 43, 90), 188.4890950L, 1e-7);
-    EXPECT_NEAR(exhaustTimingFromHeight(34.2, 0.5, 43, 90), 123.4429719L, 1e-7);
-    EXPECT_NEAR(exhaustTimingFromHeight(28, 0, 43, 90), 158.6368955L, 1e-7);
-    EXPECT_NEAR(exhaustHeightFromTiming(190, 0.5, 43, 90), 22.7118431L, 1e-7);
-    EXPECT_NEAR(exhaustHeightFromTiming(125, 0.5, 43, 90), 33.9713154L, 1e-7);
-    EXPECT_NEAR(intakeTimingFromHeight(60, 45, 0.5, 43, 90), 129.7419193L, 1e-7);
-    EXPECT_NEAR(intakeTimingFromHeight(62, 45, 0.5, 43, 90), 140.2954656L, 1e-7);
-    EXPECT_NEAR(intakeHeightFromTiming(140, 45, 0.5, 43, 90), 61.9435283L, 1e-7);
-    EXPECT_NEAR(pistonLengthFromTiming(140, 62, 0.5, 43, 90), 45.0564716L, 1e-7);
-    EXPECT_NEAR(trueWidthFromMapWidth(30, 38), 26.97934L, 1e-5);
-    EXPECT_NEAR(trueWidthFromMapWidth(20, 40), 19.17702L, 1e-5);
-    EXPECT_NEAR(mapWidthFromTrueWidth(30, 38), 34.57813L, 1e-5);
-    EXPECT_NEAR(mapWidthFromTrueWidth(26.98, 38), 30.00093L, 1e-5);
-    EXPECT_NEAR(mapWidthFromTrueWidth(38, 38), 59.69026L, 1e-5);
-    EXPECT_NEAR(mapWidthFromTrueWidth(37.99, 38), 58.81846L, 1e-5);
-    EXPECT_NEAR(roadSpeed(6000, 15, 45, 5.04762, 1.67), 39.70187L, 1e-5);
-    EXPECT_NEAR(engineSpeed(40, 15, 45, 5.04762, 1.67), 6045.05389L, 1e-5);
-    EXPECT_NEAR(frontSprocketTeeth(45, 7000, 45, 5.04762, 1.67), 14.57289L, 1e-5);
-    EXPECT_NEAR(rearSprocketTeeth(45, 7000, 15, 5.04762, 1.67), 46.31885L, 1e-5);
+    EXPECT_NEAR(static_cast<double>(exhaustTimingFromHeight(23, 0.5, 43, 90)), 188.4890950, 1e-7);
+    EXPECT_NEAR(static_cast<double>(exhaustTimingFromHeight(34.2, 0.5, 43, 90)), 123.4429719, 1e-7);
+    EXPECT_NEAR(static_cast<double>(exhaustTimingFromHeight(28, 0, 43, 90)), 158.6368955, 1e-7);
+    EXPECT_NEAR(static_cast<double>(exhaustHeightFromTiming(190, 0.5, 43, 90)), 22.7118431, 1e-7);
+    EXPECT_NEAR(static_cast<double>(exhaustHeightFromTiming(125, 0.5, 43, 90)), 33.9713154, 1e-7);
+    EXPECT_NEAR(static_cast<double>(intakeTimingFromHeight(60, 45, 0.5, 43, 90)), 129.7419193, 1e-7);
+    EXPECT_NEAR(static_cast<double>(intakeTimingFromHeight(62, 45, 0.5, 43, 90)), 140.2954656, 1e-7);
+    EXPECT_NEAR(static_cast<double>(intakeHeightFromTiming(140, 45, 0.5, 43, 90)), 61.9435283, 1e-7);
+    EXPECT_NEAR(static_cast<double>(pistonLengthFromTiming(140, 62, 0.5, 43, 90)), 45.0564716, 1e-7);
+    EXPECT_NEAR(static_cast<double>(trueWidthFromMapWidth(30, 38)), 26.97934, 1e-5);
+    EXPECT_NEAR(static_cast<double>(trueWidthFromMapWidth(20, 40)), 19.17702, 1e-5);
+    EXPECT_NEAR(static_cast<double>(mapWidthFromTrueWidth(30, 38)), 34.57813, 1e-5);
+    EXPECT_NEAR(static_cast<double>(mapWidthFromTrueWidth(26.98, 38)), 30.00093, 1e-5);
+    EXPECT_NEAR(static_cast<double>(mapWidthFromTrueWidth(38, 38)), 59.69026, 1e-5);
+    EXPECT_NEAR(static_cast<double>(mapWidthFromTrueWidth(37.99, 38)), 58.81846, 1e-5);
+    EXPECT_NEAR(static_cast<double>(roadSpeed(6000, 15, 45, 5.04762, 1.67)), 39.70187, 1e-5);
+    EXPECT_NEAR(static_cast<double>(engineSpeed(40, 15, 45, 5.04762, 1.67)), 6045.05389, 1e-5);
+    EXPECT_NEAR(static_cast<double>(frontSprocketTeeth(45, 7000, 45, 5.04762, 1.67)), 14.57289, 1e-5);
+    EXPECT_NEAR(static_cast<double>(rearSprocketTeeth(45, 7000, 15, 5.04762, 1.67)), 46.31885, 1e-5);
 }
 
 // x comes out as exactly -1 here: the true pi against the stored one.
@@ -60,20 +63,20 @@ TEST(BottomDeadCentre, LeavesOnlyTheDifferenceOfTheTwoPis)
 {
     const Extended exhaust = exhaustTimingFromHeight(43.5, 0.5, 43, 90);
     EXPECT_LT(exhaust, 0);
-    EXPECT_NEAR(exhaust, -3.7e-13L, 0.1e-13L);
+    EXPECT_NEAR(static_cast<double>(exhaust), -3.7e-13, 0.1e-13);
     const Extended intake = intakeTimingFromHeight(88.5, 45, 0.5, 43, 90);
     EXPECT_GT(intake, 360);
-    EXPECT_NEAR(intake - 360, 3.7e-13L, 0.5e-13L);
+    EXPECT_NEAR(static_cast<double>(intake - 360), 3.7e-13, 0.5e-13);
 }
 
 TEST(Inverses, HeightAndTimingGiveEachOtherBack)
 {
     for (double timing = 100; timing <= 200; timing += 7.25) {
         const double height = static_cast<double>(exhaustHeightFromTiming(timing, 0.5, 43, 90));
-        EXPECT_NEAR(exhaustTimingFromHeight(height, 0.5, 43, 90), timing, 1e-9);
+        EXPECT_NEAR(static_cast<double>(exhaustTimingFromHeight(height, 0.5, 43, 90)), timing, 1e-9);
         const double intakeHeight = static_cast<double>(intakeHeightFromTiming(timing, 45, 0.5, 43, 90));
-        EXPECT_NEAR(intakeTimingFromHeight(intakeHeight, 45, 0.5, 43, 90), timing, 1e-9);
-        EXPECT_NEAR(pistonLengthFromTiming(timing, intakeHeight, 0.5, 43, 90), 45, 1e-9);
+        EXPECT_NEAR(static_cast<double>(intakeTimingFromHeight(intakeHeight, 45, 0.5, 43, 90)), timing, 1e-9);
+        EXPECT_NEAR(static_cast<double>(pistonLengthFromTiming(timing, intakeHeight, 0.5, 43, 90)), 45, 1e-9);
     }
 }
 
