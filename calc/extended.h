@@ -72,9 +72,16 @@ inline Extended squareRoot(Extended v)
     return hardwareSquareRoot(v);
 }
 
+#if defined(TOLVANA_HARDWARE_EXTENDED) && defined(TOLVANA_LIBRARY_ELEMENTARY)
+// The C library's own functions, only to measure what they would change.
+inline Extended cosine(Extended x) { return cosl(x); }
+inline Extended sine(Extended x) { return sinl(x); }
+inline Extended arcTangent2(Extended y, Extended x) { return atan2l(y, x); }
+#else
 inline Extended cosine(Extended x) { return pack(elementary::cosine(unpack(x))); }
 inline Extended sine(Extended x) { return pack(elementary::sine(unpack(x))); }
 inline Extended arcTangent2(Extended y, Extended x) { return pack(elementary::arcTangent2(unpack(y), unpack(x))); }
+#endif
 
 // Arc cosine through the two-argument arc tangent: 1 -> 0, -1 -> pi (true pi).
 inline Extended arcCos(Extended x) { return arcTangent2(squareRoot(1 - x * x), x); }
