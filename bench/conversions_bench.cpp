@@ -1,9 +1,7 @@
-// Our reader against strtod and from_chars, our writer against
-// snprintf("%.2f"), and one whole click of the road-speed page. Run
-// bench/compare to see them side by side with their ratios.
-#include "click.h"
+// Our reader against strtod and from_chars, and our writer against
+// snprintf("%.2f"). Run bench/compare to see them side by side with their
+// ratios.
 #include "decimal_text.h"
-#include "pages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,29 +67,5 @@ void WriteSnprintf(benchmark::State& state)
     }
 }
 BENCHMARK(WriteSnprintf);
-
-struct RoadSpeedPage : tolvana::PageWindow {
-    std::array<std::string, 6> texts{"", "6000", "15", "45", "5,04762", "1,67"};
-    std::size_t index(std::string_view field) const
-    {
-        const auto& fields = tolvana::pages::roadSpeed.fields;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (fields[i] == field)
-                return i;
-        return 0;
-    }
-    std::string fieldText(std::string_view field) const override { return texts[index(field)]; }
-    void replaceFieldText(std::string_view field, const std::string& text) override { texts[index(field)] = text; }
-    bool isChecked(std::string_view button) const override { return button == "SnelheidRadioButton"; }
-    void showTooManyBlankFields() override {}
-};
-
-void ClickRoadSpeed(benchmark::State& state)
-{
-    RoadSpeedPage page;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tolvana::runClick(tolvana::pages::roadSpeed, page, ","));
-}
-BENCHMARK(ClickRoadSpeed);
 
 } // namespace

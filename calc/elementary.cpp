@@ -87,21 +87,15 @@ template <int N> int factorialSeriesTerms(const Wide<N>& z, int first)
 template <int N> Wide<N> cosineSeries(const Wide<N>& r)
 {
     const Wide<N> z = r * r;
-    const int k = factorialSeriesTerms(z, 0);
-    Wide<N> s = fromConstant<N>(kInverseFactorial[2 * k]);
-    for (int i = k - 1; i >= 0; --i)
-        s = fromConstant<N>(kInverseFactorial[2 * i]) - z * s;
-    return s;
+    return oneMinusSeries(z, factorialSeriesTerms(z, 0),
+                          [](int k) { return firstWords<N>(kInverseFactorialFraction[2 * k]); });
 }
 
 template <int N> Wide<N> sineSeries(const Wide<N>& r)
 {
     const Wide<N> z = r * r;
-    const int k = factorialSeriesTerms(z, 1);
-    Wide<N> s = fromConstant<N>(kInverseFactorial[2 * k + 1]);
-    for (int i = k - 1; i >= 0; --i)
-        s = fromConstant<N>(kInverseFactorial[2 * i + 1]) - z * s;
-    return r * s;
+    return r * oneMinusSeries(z, factorialSeriesTerms(z, 1),
+                              [](int k) { return firstWords<N>(kInverseFactorialFraction[2 * k + 1]); });
 }
 
 constexpr int kTableWords = static_cast<int>(std::size(kTwoOverPiWords));
@@ -209,9 +203,7 @@ template <int N> Wide<N> arcTangentUpToOne(const Wide<N>& t)
     int terms = 0;
     for (double term = 1; term > limit; term *= zBound)
         ++terms;
-    Wide<N> s = fromConstant<N>(kInverseOdd[terms]);
-    for (int j = terms - 1; j >= 0; --j)
-        s = fromConstant<N>(kInverseOdd[j]) - z * s;
+    const Wide<N> s = oneMinusSeries(z, terms, [](int j) { return firstWords<N>(kInverseOddFraction[j]); });
     return fromConstant<N>(kArcTanOfSixtyFourths[k]) + u * s;
 }
 

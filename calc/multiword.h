@@ -214,4 +214,81 @@ template <int N> Wide<N> divideSignificands(u64 a, int ea, u64 b, int eb)
     return w;
 }
 
+// Fixed-point fractions of N words, sum of words[i] * 2^-64(i+1): in [0, 1).
+// The series run in them, where every value lies between 0 and 1 and a
+// floating point would only cost time.
+template <int N> using Fraction = std::array<u64, N>;
+
+// w in [0, 1) as a fraction (its bits below the last word dropped).
+template <int N> Fraction<N> toFraction(const Wide<N>& w)
+{
+    Fraction<N> f = w.limbs;
+    if (w.isZero() || -w.exponent >= 64 * N)
+        return Fraction<N>{};
+    detail::shiftRight(f, -w.exponent);
+    return f;
+}
+
+template <int N> Fraction<N> firstWords(const u64 (&words)[kConstantLimbs])
+{
+    Fraction<N> f;
+    for (int i = 0; i < N; ++i)
+        f[i] = words[i];
+    return f;
+}
+
+// a * b, truncated to N words.
+template <int N> Fraction<N> times(const Fraction<N>& a, const Fraction<N>& b)
+{
+    std::array<u64, 2 * N> p{};
+    for (int i = N - 1; i >= 0; --i) {
+        u64 carry = 0;
+        for (int j = N - 1; j >= 0; --j) {
+            const wide::U128 m = wide::multiply(a[i], b[j]);
+            u64 low = m.low + p[i + j + 1];
+            u64 high = m.high + (low < m.low);
+            low += carry;
+            high += low < carry;
+            p[i + j + 1] = low;
+            carry = high;
+        }
+        p[i] = carry;
+    }
+    Fraction<N> r;
+    for (int i = 0; i < N; ++i)
+        r[i] = p[i];
+    return r;
+}
+
+// a - b for a >= b.
+template <int N> Fraction<N> minus(const Fraction<N>& a, const Fraction<N>& b)
+{
+    Fraction<N> r;
+    u64 borrow = 0;
+    for (int i = N - 1; i >= 0; --i) {
+        const u64 d = a[i] - b[i];
+        const u64 b1 = a[i] < b[i];
+        r[i] = d - borrow;
+        borrow = b1 | (d < borrow);
+    }
+    return r;
+}
+
+// 1 - z (c(1) - z (c(2) - ... - z c(terms))) for fractions c(k) that fall
+// fast enough that every partial value stays between 0 and 1: the cosine,
+// sine and arc tangent series without their leading 1.
+template <int N, typename Coefficient> Wide<N> oneMinusSeries(const Wide<N>& z, int terms, Coefficient c)
+{
+    const Fraction<N> zf = toFraction(z);
+    Fraction<N> h = c(terms);
+    for (int k = terms - 1; k >= 1; --k)
+        h = minus<N>(c(k), times<N>(zf, h));
+    const Fraction<N> x = times<N>(zf, h);
+    Wide<N> w;
+    w.limbs = minus<N>(Fraction<N>{}, x); // 2^(64N) - x, that is 1 - x
+    if (w.isZero())
+        return fromInteger<N>(1, 0);
+    return normalized(w);
+}
+
 } // namespace tolvana::elementary
