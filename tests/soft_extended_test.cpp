@@ -4,6 +4,7 @@
 // cases whose bits were taken from the hardware.
 #include "operand_patterns.h"
 #include "soft_extended.h"
+#include "wide_int.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,30 @@ TEST(SoftExtendedKnownResults, Compare)
     EXPECT_TRUE(number(false, -63, kTop | 1) > SoftExtended(1));
     EXPECT_FALSE(SoftExtended(3) < SoftExtended(3));
 }
+
+#ifdef __SIZEOF_INT128__
+// The plain C++ 128-bit steps, used where the compiler has no 128-bit
+// integers, against the compiler's own.
+TEST(PortableWideIntegers, MatchTheCompilers)
+{
+    Random random(0x128u);
+    for (int i = 0; i < 1000000; ++i) {
+        const std::uint64_t a = testing::patternedSignificand(random) >> random.below(64);
+        const std::uint64_t b = testing::patternedSignificand(random) >> random.below(64);
+        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+        const wide::U128 q = wide::portable::multiply(a, b);
+        ASSERT_EQ(q.high, static_cast<std::uint64_t>(p >> 64)) << a << " * " << b;
+        ASSERT_EQ(q.low, static_cast<std::uint64_t>(p)) << a << " * " << b;
+        if (b == 0)
+            continue;
+        const std::uint64_t high = a % b, low = random.next() >> random.below(64);
+        const unsigned __int128 n = (static_cast<unsigned __int128>(high) << 64) | low;
+        const wide::QuotientRemainder d = wide::portable::divide(high, low, b);
+        ASSERT_EQ(d.quotient, static_cast<std::uint64_t>(n / b)) << high << ":" << low << " / " << b;
+        ASSERT_EQ(d.remainder, static_cast<std::uint64_t>(n % b)) << high << ":" << low << " / " << b;
+    }
+}
+#endif
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 
