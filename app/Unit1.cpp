@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -43,11 +44,21 @@ std::vector<QWidget*> ordered(const std::map<int, QWidget*>& byTabOrder)
     return widgets;
 }
 
-bool isPlainEnter(const QKeyEvent* key)
+bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+bool isModified(const QKeyEvent* key)
 {
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    return enter && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    return key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
+
+// The whole 17 x 17 square answers a click, not only the style's indicator.
+class SolveForButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
 
 } // namespace
 
@@ -65,6 +76,14 @@ TForm1::TForm1(SeparatorSource regionalSeparator, QWidget* parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 344, kClientWidth, 21);
+    // The help line is a plain label over the whole bar: the bar's own
+    // message margins would cut off the longest help text.
+    helpLine_ = new QLabel(StatusBar1);
+    helpLine_->setObjectName(QStringLiteral("HelpLine"));
+    helpLine_->setGeometry(0, 0, kClientWidth, 21);
+    helpLine_->setContentsMargins(0, 0, 0, 0);
+    helpLine_->setIndent(2);
+    helpLine_->setTextFormat(Qt::PlainText);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -78,7 +97,7 @@ TForm1::TForm1(SeparatorSource regionalSeparator, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(-1, 8, 519, 368);
     PageControl1->tabBar()->setObjectName(QStringLiteral("PageControl1TabBar"));
-    PageControl1->tabBar()->installEventFilter(this);
+    PageControl1->tabBar()->installEventFilter(this); // Enter, and the wheel
 
     // Tab runs from the tab strip through the page shown, in the tables'
     // order; the widgets of hidden pages are passed over.
@@ -129,6 +148,7 @@ std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::Calcul
         auto* field = new QLineEdit(QString::fromUtf8(row.defaultText), sheet);
         field->setObjectName(QString::fromLatin1(row.field));
         field->setGeometry(kFieldX, row.fieldY, kFieldWidth, kFieldHeight);
+        field->setMaxLength(std::numeric_limits<int>::max()); // no limit: a pasted text is never cut
         field->installEventFilter(this);
         label->setBuddy(field); // a screen reader names the field by its label
         if (layout.highlightedFields) {
@@ -140,7 +160,7 @@ std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::Calcul
         if (row.unitLabel)
             addLabel(row.unitLabel, row.unitCaption, kUnitX, row.fieldY + kUnitDrop);
         if (row.solveFor) {
-            auto* button = new QRadioButton(sheet);
+            auto* button = new SolveForButton(sheet);
             button->setObjectName(QString::fromLatin1(row.solveFor));
             button->setAccessibleName(QString::fromUtf8(row.solveForName));
             button->setGeometry(kSolveForX, row.fieldY + layout.solveForDrop, kSolveForSize, kSolveForSize);
@@ -154,6 +174,7 @@ std::vector<QWidget*> TForm1::buildCalculationPage(const tolvana::layout::Calcul
     bereken->setObjectName(QString::fromLatin1(layout.button));
     bereken->setGeometry(kButtonX, layout.buttonY, kButtonWidth, kButtonHeight);
     bereken->setDefault(true);
+    bereken->installEventFilter(this); // Enter with Shift, Ctrl or Alt does nothing here either
     tabOrder[layout.buttonTabOrder] = bereken;
 
     const int index = PageControl1->addTab(sheet, QString::fromUtf8(layout.caption));
@@ -204,17 +225,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         });
         return false;
     }
+    // One click, one address: the release that ends a double click opens
+    // nothing. Qt sends the second press of a double click, then the double
+    // click, then the release.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        (watched == Image1 || watched == StaticText1)) {
+        doubleClicked_ = event->type() == QEvent::MouseButtonDblClick ? watched : nullptr;
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease && (watched == Image1 || watched == StaticText1)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QWidget* widget = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+        const bool endsDoubleClick = doubleClicked_ == watched;
+        doubleClicked_ = nullptr;
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()) &&
+            !endsDoubleClick)
             guarded(this, [&] { watched == Image1 ? Label22Click() : StaticText1Click(); });
         return false;
     }
-    // Enter on a field, a solve-for button or the tab strip clicks the
-    // Bereken button of the page shown, as a default button would.
-    if (event->type() == QEvent::KeyPress && isPlainEnter(static_cast<QKeyEvent*>(event))) {
-        clickBerekenOfPageShown();
+    // The wheel over the tab strip leaves the page as it is.
+    if (event->type() == QEvent::Wheel && watched == PageControl1->tabBar())
+        return true;
+    // Enter on a field, a solve-for button, a Bereken button or the tab strip
+    // clicks the Bereken button of the page shown, as a default button would;
+    // with Shift, Ctrl or Alt it does nothing.
+    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        if (!isModified(static_cast<QKeyEvent*>(event)))
+            clickBerekenOfPageShown();
         return true;
     }
     return QWidget::eventFilter(watched, event);

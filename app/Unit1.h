@@ -66,5 +66,7 @@ class TForm1 : public QWidget {
     QWidget* Image1 = nullptr;
     QTextEdit* Memo1 = nullptr;
     QLabel* StaticText1 = nullptr;
+    QLabel* helpLine_ = nullptr;
+    const QObject* doubleClicked_ = nullptr; // its next release ends a double click
     std::unordered_map<const QObject*, QString> helpTextOf_;
 };

@@ -7,7 +7,6 @@
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -43,12 +42,8 @@ void TForm1::bindFieldHelp()
 
 void TForm1::setHelpLine(const QString& text)
 {
-    if (StatusBar1->currentMessage() == text)
-        return;
-    if (text.isEmpty())
-        StatusBar1->clearMessage();
-    else
-        StatusBar1->showMessage(text);
+    if (helpLine_->text() != text)
+        helpLine_->setText(text);
 }
 
 void TForm1::setLinkLook(const QColor& colour, bool underlined)

@@ -71,7 +71,7 @@ InformationPage buildInformationPage()
     page.text->setContextMenuPolicy(Qt::DefaultContextMenu);
     page.text->document()->setDocumentMargin(1);
     QPalette memoColours = page.text->palette();
-    memoColours.setColor(QPalette::Base, memoColours.color(QPalette::Light));
+    memoColours.setColor(QPalette::Base, memoColours.color(QPalette::Midlight)); // 3D light
     page.text->setPalette(memoColours);
     page.text->setPlainText(informationText());
 

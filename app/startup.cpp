@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -29,7 +30,9 @@ void prepareApplication(QApplication& application)
     application.setApplicationName(QStringLiteral("Tolvana"));
     application.setStyle(new CompactTabStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // Liberation Sans at 11 px stands in for MS Sans Serif 8 pt: the metrics
-    // of Arial, so every caption fits where it was designed to.
+    // of Arial, so every caption fits where it was designed to. The program
+    // carries the font, so the layout never depends on what a machine has.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);

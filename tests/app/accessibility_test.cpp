@@ -130,7 +130,7 @@ class AccessibilityTest : public WindowFixture {
             QVERIFY(widget->toolTip().isEmpty());
         showPage(0);
         QTest::mouseMove(find("TimingEdit"));
-        QCOMPARE(find<QStatusBar>("StatusBar1")->currentMessage(),
+        QCOMPARE(find<QLabel>("HelpLine")->text(),
                  QStringLiteral("Uitlaatpoorttiming/spoelpoorttiming in graden van de krukas."));
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +28,11 @@ void DialogWatch::poll()
     record.okIsEscape = box->escapeButton() == box->button(QMessageBox::Ok);
     record.hasParent = box->parentWidget() != nullptr;
     record.geometry = box->frameGeometry();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        record.shownText = label->text();
+        record.shownAsPlainText = label->textFormat() == Qt::PlainText ||
+                                  (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    }
 
     if (expected_.empty()) {
         unexpected << record.title + QStringLiteral(": ") + record.text;

@@ -20,6 +20,10 @@ struct SeenBox {
     bool okIsEscape = false;
     bool hasParent = false;
     QRect geometry;
+    // What the box's label shows: its text, and whether it shows it as
+    // plain text rather than interpreting markup in it.
+    QString shownText;
+    bool shownAsPlainText = false;
 };
 
 enum class CloseBy { OkButton, EnterKey, SpaceKey, EscapeKey, CloseButton };

@@ -25,7 +25,7 @@ class HelpAndInformationTest : public WindowFixture {
 
     UrlCatcher catcher;
 
-    QString helpLine() const { return find<QStatusBar>("StatusBar1")->currentMessage(); }
+    QString helpLine() const { return find<QLabel>("HelpLine")->text(); }
     // A move from the panel's strip above the tabs, where no handler runs,
     // so that every move is a real one even onto the same spot as before.
     void moveOver(const char* name, QPoint at = {-1, -1})
@@ -81,7 +81,7 @@ class HelpAndInformationTest : public WindowFixture {
         QFETCH(QString, help);
         const QByteArray name = widget.toLatin1();
         showPage(pageOf(name.constData()));
-        find<QStatusBar>("StatusBar1")->showMessage(QStringLiteral("before"));
+        find<QLabel>("HelpLine")->setText(QStringLiteral("before"));
         // A page's own handler runs over its bare background only: a corner
         // far from every widget.
         const bool page = widget.startsWith(QLatin1String("TabSheet"));
@@ -245,6 +245,56 @@ class HelpAndInformationTest : public WindowFixture {
         QTest::mouseMove(memo()->viewport(), QPoint(150, 150));
         QCOMPARE(linkWord()->palette().color(QPalette::WindowText), window->palette().color(QPalette::WindowText));
         QVERIFY(!linkWord()->font().underline());
+    }
+
+    // A person's double click, as Qt delivers it: press, release, press,
+    // double click, release.
+    void aDoubleClickOpensTheAddressOnce_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("banner") << "Image1" << QString::fromUtf8(tolvana::links::kWebsite);
+        QTest::newRow("link word") << "StaticText1" << QString::fromUtf8(tolvana::links::kInformationPage);
+    }
+    void aDoubleClickOpensTheAddressOnce()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, address);
+        showPage(4);
+        QWidget* target = find(widget.toLatin1().constData());
+        const QPoint at(5, 5);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
+        // A single click after the double-click time opens it again.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(catcher.opened.size(), 2);
+    }
+
+    void theInformationTextHasTheThreeDLightBackground()
+    {
+        QCOMPARE(memo()->palette().color(QPalette::Base), window->palette().color(QPalette::Midlight));
+    }
+
+    // The status bar gives the help line its whole width: every help text
+    // of the table stands whole in it.
+    void everyHelpTextFitsTheLine()
+    {
+        auto* line = find<QLabel>("HelpLine");
+        QCOMPARE(line->width(), 388);
+        const int room = line->contentsRect().width() - line->indent();
+        for (const auto& handler : tolvana::help::handlers()) {
+            const QString text = QString::fromUtf8(handler.text);
+            QVERIFY2(line->fontMetrics().horizontalAdvance(text) <= room, handler.text);
+        }
+        showPage(2);
+        moveOver("PoortmapbreedteEdit");
+        QCOMPARE(helpLine(), QStringLiteral("De breedte van de poort gemeten bij een vlakliggende poortmap in millimeters."));
+        QCOMPARE(line->textFormat(), Qt::PlainText);
     }
 
     void theBannerOpensTheWebsite()

@@ -4,6 +4,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +38,7 @@ class WindowTest : public WindowFixture {
         QCOMPARE(pages()->currentIndex(), 4);
         QCOMPARE(focus(), pages()->tabBar());
         QVERIFY(checkedButtons().isEmpty());
-        QCOMPARE(find<QStatusBar>("StatusBar1")->currentMessage(), QString());
+        QCOMPARE(find<QLabel>("HelpLine")->text(), QString());
         QCOMPARE(text("SlagEdit"), QStringLiteral("43"));
         QCOMPARE(text("DrijfstangEdit2"), QStringLiteral("90"));
         QCOMPARE(text("InterneverhoudingEdit"), QStringLiteral("5,04762"));
@@ -152,19 +154,29 @@ class WindowTest : public WindowFixture {
 
     void enterWithAModifierOrEscapeClicksNothing_data()
     {
+        QTest::addColumn<QString>("focused");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
-        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier);
-        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+        for (const char* focused : {"BoringEdit", "Button3"}) {
+            const QByteArray on = QByteArray(" on ") + focused;
+            QTest::newRow("Shift+Enter" + on) << focused << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+            QTest::newRow("Ctrl+Enter" + on) << focused << int(Qt::Key_Return) << int(Qt::ControlModifier);
+            QTest::newRow("Alt+Enter" + on) << focused << int(Qt::Key_Return) << int(Qt::AltModifier);
+            QTest::newRow("Shift+keypad Enter" + on) << focused << int(Qt::Key_Enter) << int(Qt::ShiftModifier);
+            QTest::newRow("Escape" + on) << focused << int(Qt::Key_Escape) << 0;
+        }
     }
     void enterWithAModifierOrEscapeClicksNothing()
     {
+        QFETCH(QString, focused);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         showPage(2);
         clickOn("BoringEdit");
+        if (focused == QLatin1String("Button3")) { // Tab on to the Bereken button
+            while (focus()->objectName() != focused)
+                press(Qt::Key_Tab);
+        }
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::qWait(30);
         QVERIFY(watch->seen.empty());
@@ -259,6 +271,45 @@ class WindowTest : public WindowFixture {
         QCOMPARE(pages()->currentIndex(), 3);
     }
 
+    void theWholeSolveForSquareAnswersAClick_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        for (const QPoint at : {QPoint(15, 8), QPoint(16, 16), QPoint(0, 0), QPoint(16, 0), QPoint(8, 8)})
+            QTest::newRow(qPrintable(QStringLiteral("(%1,%2)").arg(at.x()).arg(at.y()))) << at;
+    }
+    void theWholeSolveForSquareAnswersAClick()
+    {
+        QFETCH(QPoint, at);
+        showPage(0);
+        auto* button = find<QRadioButton>("PoorthoogteRadioButton");
+        QCOMPARE(button->size(), QSize(17, 17));
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+        QVERIFY(button->isChecked());
+    }
+
+    void theWheelOverTheTabStripKeepsThePage()
+    {
+        showPage(2);
+        QTabBar* bar = pages()->tabBar();
+        for (const int delta : {-120, 120, -120}) {
+            const QPointF at = bar->tabRect(2).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+            QCOMPARE(pages()->currentIndex(), 2);
+        }
+    }
+
+    void aLongPastedTextIsKeptWhole()
+    {
+        showPage(2);
+        const QString longText = QString(40000, QLatin1Char('1'));
+        QApplication::clipboard()->setText(longText);
+        clickOn("BoringEdit");
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text("BoringEdit").size(), longText.size());
+    }
+
     void solveForButtonsAreOneGroupPerPage()
     {
         showPage(0);
@@ -324,6 +375,15 @@ class WindowTest : public WindowFixture {
                                << "'12,5a' is not a valid floating point value.";
         QTest::newRow("single blank") << " "
                                       << "' ' is not a valid floating point value.";
+        QTest::newRow("leading blanks") << "  12a"
+                                        << "'  12a' is not a valid floating point value.";
+        // Field text is shown as typed, never read as markup.
+        QTest::newRow("bold markup") << "<b>12</b>"
+                                     << "'<b>12</b>' is not a valid floating point value.";
+        QTest::newRow("entity") << "&lt;5"
+                                << "'&lt;5' is not a valid floating point value.";
+        QTest::newRow("image") << "<img src=\"/no/such/picture.png\">"
+                               << "'<img src=\"/no/such/picture.png\">' is not a valid floating point value.";
         QTest::newRow("0") << "0"
                            << "Floating point division by zero.";
         QTest::newRow("1E400") << "1E400"
@@ -344,6 +404,8 @@ class WindowTest : public WindowFixture {
         const SeenBox& box = watch->seen.front();
         QCOMPARE(box.title, QStringLiteral("Tolvana"));
         QCOMPARE(box.text, report);
+        QCOMPARE(box.shownText, report);
+        QVERIFY(box.shownAsPlainText);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QCOMPARE(allTexts(), before);
