@@ -1,10 +1,12 @@
 #include "formulas.h"
+#include "reference/formula_cases.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace tolvana {
 namespace {
@@ -77,6 +79,52 @@ TEST(Inverses, HeightAndTimingGiveEachOtherBack)
         const double intakeHeight = static_cast<double>(intakeHeightFromTiming(timing, 45, 0.5, 43, 90));
         EXPECT_NEAR(static_cast<double>(intakeTimingFromHeight(intakeHeight, 45, 0.5, 43, 90)), timing, 1e-9);
         EXPECT_NEAR(static_cast<double>(pistonLengthFromTiming(timing, intakeHeight, 0.5, 43, 90)), 45, 1e-9);
+    }
+}
+
+
+// Each formula's result, bit for bit, against a reference that carries every
+// step at a 64-bit significand (mpmath): the order of the steps, the stored
+// pi, the constants formed first and the faults at the x = +-1 edges.
+Extended evaluate(const reference::FormulaCase& c)
+{
+    const double* in = c.inputs;
+    using F = reference::Formula;
+    switch (c.formula) {
+    case F::exhaustTimingFromHeight: return exhaustTimingFromHeight(in[0], in[1], in[2], in[3]);
+    case F::exhaustHeightFromTiming: return exhaustHeightFromTiming(in[0], in[1], in[2], in[3]);
+    case F::intakeTimingFromHeight: return intakeTimingFromHeight(in[0], in[1], in[2], in[3], in[4]);
+    case F::intakeHeightFromTiming: return intakeHeightFromTiming(in[0], in[1], in[2], in[3], in[4]);
+    case F::pistonLengthFromTiming: return pistonLengthFromTiming(in[0], in[1], in[2], in[3], in[4]);
+    case F::trueWidthFromMapWidth: return trueWidthFromMapWidth(in[0], in[1]);
+    case F::mapWidthFromTrueWidth: return mapWidthFromTrueWidth(in[0], in[1]);
+    case F::roadSpeed: return roadSpeed(in[0], in[1], in[2], in[3], in[4]);
+    case F::engineSpeed: return engineSpeed(in[0], in[1], in[2], in[3], in[4]);
+    case F::frontSprocketTeeth: return frontSprocketTeeth(in[0], in[1], in[2], in[3], in[4]);
+    case F::rearSprocketTeeth: return rearSprocketTeeth(in[0], in[1], in[2], in[3], in[4]);
+    }
+    return 0;
+}
+
+TEST(FormulasAgainstTheReference, GiveItsBitsOrItsFault)
+{
+    int index = 0;
+    for (const reference::FormulaCase& c : reference::kFormulaCases) {
+        SCOPED_TRACE("case " + std::to_string(index++) + " of tests/reference/formula_cases.h");
+        try {
+            const UnpackedExtended got = unpack(evaluate(c));
+            ASSERT_EQ(c.expect, reference::Expect::Value) << "computed where the reference faults";
+            EXPECT_EQ(got.negative, c.negative);
+            EXPECT_EQ(got.significand, c.significand);
+            if (c.significand != 0) {
+                EXPECT_EQ(got.exponent, c.exponent);
+            }
+        } catch (const Failure& failure) {
+            const FailureKind expected = c.expect == reference::Expect::InvalidOperation ? FailureKind::InvalidOperation
+                                         : c.expect == reference::Expect::DivisionByZero ? FailureKind::DivisionByZero
+                                                                                         : FailureKind::Conversion;
+            EXPECT_EQ(failure.kind(), expected) << failure.message();
+        }
     }
 }
 
