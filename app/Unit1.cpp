@@ -2,6 +2,7 @@
 
 #include "guarded.h"
 #include "information_page.h"
+#include "information_text.h"
 #include "locale_change_watcher.h"
 #include "page_layout.h"
 #include "page_window.h"
@@ -109,7 +110,7 @@ TForm1::TForm1(SeparatorSource regionalSeparator, QWidget* parent)
         }
     }
     const InformationPage information = buildInformationPage();
-    PageControl1->addTab(information.sheet, QStringLiteral("Informatie"));
+    PageControl1->addTab(information.sheet, QString::fromUtf8(tolvana::information::kCaption));
     PageControl1->setCurrentWidget(information.sheet);
     QWidget::setTabOrder(previous, information.text);
     Image1 = information.banner;

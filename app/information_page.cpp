@@ -1,5 +1,7 @@
 #include "information_page.h"
 
+#include "information_text.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGroupBox>
@@ -11,24 +13,13 @@
 
 namespace {
 
-const char* const kInformationLines[] = {
-    "Tolvana v2",
-    "Geschreven door Brenlo",
-    "24 december 2004",
-    "",
-    "Klik hier voor vragen en informatie.",
-    "",
-    "",
-    "Brenlo is niet aansprakelijk bij schade ontstaan door ",
-    "informatie van deze calculator.",
-};
-constexpr int kLinkLine = 4;
-constexpr const char* kLinkWord = "hier";
+using tolvana::information::kLinkLine;
+using tolvana::information::kLinkWord;
 
 QString informationText()
 {
     QStringList lines;
-    for (const char* line : kInformationLines)
+    for (const char* line : tolvana::information::lines())
         lines << QString::fromUtf8(line);
     return lines.join(QLatin1Char('\n'));
 }
@@ -96,7 +87,7 @@ InformationPage buildInformationPage()
     page.linkWord->move(page.text->viewport()->mapTo(page.frame, word.toPoint()));
     page.linkWord->raise();
 
-    page.copyright = new QLabel(QStringLiteral("\u00a9 2004 Brenlo"), page.sheet);
+    page.copyright = new QLabel(QString::fromUtf8(tolvana::information::kCopyright), page.sheet);
     page.copyright->setObjectName(QStringLiteral("Label22"));
     page.copyright->move(264, 296);
     page.copyright->adjustSize();

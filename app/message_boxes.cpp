@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include "click.h"
+#include "information_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,7 +21,7 @@ void showErrorBox(QWidget* parent, const QString& title, const QString& text)
 
 void showTooManyBlankFieldsBox()
 {
-    showErrorBox(nullptr, QStringLiteral("Error"), QString::fromUtf8(tolvana::kTooManyBlankFieldsText));
+    showErrorBox(nullptr, QString::fromUtf8(tolvana::information::kErrorTitle), QString::fromUtf8(tolvana::kTooManyBlankFieldsText));
 }
 
 void showFailureReport(QWidget* parent, const QString& text)

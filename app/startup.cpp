@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "emblem.h"
+#include "information_text.h"
 
 #include <QApplication>
 #include <QFont>
@@ -27,7 +28,7 @@ class CompactTabStyle : public QProxyStyle {
 
 void prepareApplication(QApplication& application)
 {
-    application.setApplicationName(QStringLiteral("Tolvana"));
+    application.setApplicationName(QString::fromUtf8(tolvana::information::kApplicationTitle));
     application.setStyle(new CompactTabStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // Liberation Sans at 11 px stands in for MS Sans Serif 8 pt: the metrics
     // of Arial, so every caption fits where it was designed to. The program

@@ -1,9 +1,11 @@
 #include "soft_extended.h"
 
+#include "bit_cast.h"
 #include "wide_int.h"
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace tolvana {
 namespace {
@@ -101,7 +103,7 @@ SoftExtended add(UnpackedExtended a, UnpackedExtended b)
 
 SoftExtended::SoftExtended(double d)
 {
-    const u64 bits = std::bit_cast<u64>(d);
+    const u64 bits = bitCast<u64>(d);
     u_.negative = bits >> 63;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     u64 fraction = bits & ((u64{1} << 52) - 1);
@@ -126,7 +128,7 @@ double SoftExtended::toDouble() const
     // Keep 53 bits, or fewer where the double is subnormal.
     const int dropped = top >= -1022 ? 11 : 11 + (-1022 - top);
     if (dropped > 64) // below half the smallest subnormal
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
     u64 kept = 0;
     bool above, tie;
     if (dropped == 64) { // between half the smallest subnormal and the smallest
@@ -147,11 +149,11 @@ double SoftExtended::toDouble() const
     if (top >= -1022) {
         const u64 biased = static_cast<u64>(top + 1022);
         if (top > 1023)
-            return std::bit_cast<double>(sign | (u64{0x7FF} << 52));
+            return bitCast<double>(sign | (u64{0x7FF} << 52));
         const u64 bits = (biased << 52) + kept;
-        return std::bit_cast<double>(sign | (bits >= (u64{0x7FF} << 52) ? u64{0x7FF} << 52 : bits));
+        return bitCast<double>(sign | (bits >= (u64{0x7FF} << 52) ? u64{0x7FF} << 52 : bits));
     }
-    return std::bit_cast<double>(sign | kept);
+    return bitCast<double>(sign | kept);
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a.u_, b.u_); }

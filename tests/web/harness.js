@@ -1,0 +1,67 @@
+// A static server for the built page on 127.0.0.1, and Debian's Chromium
+// driven by Playwright (no browser is downloaded).
+import { chromium } from 'playwright-core';
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '../..');
+export const site = process.env.TOLVANA_WEB_SITE || path.join(root, 'build-web/site');
+export const shots = process.env.TOLVANA_WEB_SCREENSHOTS || path.join(root, 'build-web/screenshots');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+};
+
+export function serve() {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    let file = path.join(site, decodeURIComponent(url.pathname));
+    if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
+    if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
+    fs.readFile(file, (error, data) => {
+      if (error) { response.writeHead(404).end(); return; }
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+export function launch() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
+
+export const phone = { width: 360, height: 640 };
+export const desktop = { width: 1280, height: 800 };
+
+// A fresh page at `address`, ready when the core has built the five pages.
+export async function open(browser, address, { locale = 'nl-NL', viewport = phone, bypassCSP = false } = {}) {
+  const context = await browser.newContext({ locale, viewport, hasTouch: viewport === phone, bypassCSP });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { context, page, problems };
+}
+
+export function shown(page) {
+  return page.locator('[role="tabpanel"]:not([hidden])');
+}
+export async function showPage(page, caption) {
+  await page.getByRole('tab', { name: caption }).click();
+}
+export async function type(page, label, text) {
+  const field = shown(page).getByLabel(label, { exact: true });
+  await field.fill('');
+  await field.pressSequentially(text);
+}
