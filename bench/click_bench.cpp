@@ -1,14 +1,12 @@
 // Whole clicks of every calculation page, from reading the texts to writing
 // the result. Built twice: on the x87 long double and on SoftExtended;
 // bench/compare shows the two side by side.
-#include "array_window.h"
+#include "page_texts.h"
 #include "pages.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-using tolvana::testing::ArrayWindow;
 
 struct TimedClick {
     const char* name;
@@ -33,7 +31,7 @@ const TimedClick kClicks[] = {
 const bool registered = [] {
     for (const TimedClick& click : kClicks)
         benchmark::RegisterBenchmark(click.name, [&click](benchmark::State& state) {
-            ArrayWindow window(click.page, click.texts, click.button);
+            tolvana::PageTexts window(click.page, click.texts, click.button);
             for (auto _ : state)
                 benchmark::DoNotOptimize(tolvana::runClick(click.page, window, ","));
         });

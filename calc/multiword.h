@@ -73,6 +73,26 @@ template <int N> int compareMagnitude(const Wide<N>& a, const Wide<N>& b)
     return 0;
 }
 
+// The whole 2N-word product of two N-word numbers, most significant first.
+template <int N> std::array<u64, 2 * N> fullProduct(const std::array<u64, N>& a, const std::array<u64, N>& b)
+{
+    std::array<u64, 2 * N> p{};
+    for (int i = N - 1; i >= 0; --i) {
+        u64 carry = 0;
+        for (int j = N - 1; j >= 0; --j) {
+            const wide::U128 m = wide::multiply(a[i], b[j]);
+            u64 low = m.low + p[i + j + 1];
+            u64 high = m.high + (low < m.low);
+            low += carry;
+            high += low < carry;
+            p[i + j + 1] = low;
+            carry = high;
+        }
+        p[i] = carry;
+    }
+    return p;
+}
+
 } // namespace detail
 
 template <int N> Wide<N> normalized(Wide<N> w)
@@ -121,20 +141,7 @@ template <int N> Wide<N> operator*(const Wide<N>& a, const Wide<N>& b)
 {
     if (a.isZero() || b.isZero())
         return Wide<N>{};
-    std::array<u64, 2 * N> p{};
-    for (int i = N - 1; i >= 0; --i) {
-        u64 carry = 0;
-        for (int j = N - 1; j >= 0; --j) {
-            const wide::U128 m = wide::multiply(a.limbs[i], b.limbs[j]);
-            u64 low = m.low + p[i + j + 1];
-            u64 high = m.high + (low < m.low);
-            low += carry;
-            high += low < carry;
-            p[i + j + 1] = low;
-            carry = high;
-        }
-        p[i] = carry;
-    }
+    const std::array<u64, 2 * N> p = detail::fullProduct<N>(a.limbs, b.limbs);
     Wide<N> r;
     r.negative = a.negative != b.negative;
     r.exponent = a.exponent + b.exponent;
@@ -241,20 +248,7 @@ template <int N> Fraction<N> firstWords(const u64 (&words)[kConstantLimbs])
 // a * b, truncated to N words.
 template <int N> Fraction<N> times(const Fraction<N>& a, const Fraction<N>& b)
 {
-    std::array<u64, 2 * N> p{};
-    for (int i = N - 1; i >= 0; --i) {
-        u64 carry = 0;
-        for (int j = N - 1; j >= 0; --j) {
-            const wide::U128 m = wide::multiply(a[i], b[j]);
-            u64 low = m.low + p[i + j + 1];
-            u64 high = m.high + (low < m.low);
-            low += carry;
-            high += low < carry;
-            p[i + j + 1] = low;
-            carry = high;
-        }
-        p[i] = carry;
-    }
+    const std::array<u64, 2 * N> p = detail::fullProduct<N>(a, b);
     Fraction<N> r;
     for (int i = 0; i < N; ++i)
         r[i] = p[i];

@@ -4,8 +4,8 @@
 // integers drive the choices, so every platform makes the same clicks.
 #pragma once
 
-#include "array_window.h"
 #include "click.h"
+#include "page_texts.h"
 #include "operand_patterns.h"
 #include "pages.h"
 
@@ -38,7 +38,7 @@ class ClickGenerator {
                            separator + " |";
         for (std::size_t i = 0; i < page.fields.size(); ++i)
             line += texts[i] + '|';
-        ArrayWindow window(page, texts, checked);
+        PageTexts window(page, texts, checked);
         const ClickResult result = click(page, window, separator);
         static constexpr std::string_view outcomes[] = {"blank", "conversion", "fault", "computed", "nothing"};
         line += " => ";

@@ -6,49 +6,19 @@
 #include "help_line.h"
 #include "information_text.h"
 #include "links.h"
+#include "page_texts.h"
 #include "page_layout.h"
 
 #include <emscripten/bind.h>
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
 using emscripten::val;
 using tolvana::kMaxFields;
-
-// A page's fields as the web page holds them: texts in reading order, the
-// checked solve-for button by its index in testing order (-1: none).
-class PageTexts : public tolvana::PageWindow {
-  public:
-    PageTexts(const tolvana::Page& page, const val& texts, int checked) : page_(page), checked_(checked)
-    {
-        for (std::size_t i = 0; i < page.fields.size(); ++i)
-            texts_[i] = texts[i].as<std::string>();
-    }
-    std::string fieldText(std::string_view field) const override { return texts_[index(field)]; }
-    void replaceFieldText(std::string_view field, const std::string& text) override { texts_[index(field)] = text; }
-    bool isChecked(std::string_view button) const override
-    {
-        return checked_ >= 0 && static_cast<std::size_t>(checked_) < page_.solveFor.size() &&
-               page_.solveFor[static_cast<std::size_t>(checked_)].button == button;
-    }
-    void showTooManyBlankFields() override {} // the page shows the box from the outcome
-    const std::string& text(std::size_t i) const { return texts_[i]; }
-
-  private:
-    std::size_t index(std::string_view field) const
-    {
-        for (std::size_t i = 0; i < page_.fields.size(); ++i)
-            if (page_.fields[i] == field)
-                return i;
-        return 0;
-    }
-    const tolvana::Page& page_;
-    std::array<std::string, kMaxFields> texts_;
-    int checked_;
-};
 
 // One click of calculation page `pageIndex` (0 to 3). Returns {outcome,
 // message, texts}: outcome one of "blank", "conversion", "fault", "computed",
@@ -60,7 +30,10 @@ val click(int pageIndex, const val& texts, int checked, const std::string& separ
     if (pageIndex < 0 || static_cast<std::size_t>(pageIndex) >= pages.size())
         return val::null();
     const tolvana::Page& page = *pages[static_cast<std::size_t>(pageIndex)].page;
-    PageTexts window(page, texts, checked);
+    std::array<std::string, kMaxFields> fields;
+    for (std::size_t i = 0; i < page.fields.size(); ++i)
+        fields[i] = texts[i].as<std::string>();
+    tolvana::PageTexts window(page, std::move(fields), checked);
     const tolvana::ClickResult result = tolvana::click(page, window, separator);
 
     static constexpr const char* kOutcomes[] = {"blank", "conversion", "fault", "computed", "nothing"};
@@ -74,7 +47,7 @@ val click(int pageIndex, const val& texts, int checked, const std::string& separ
         answer.set("message", std::string());
     val written = val::array();
     for (std::size_t i = 0; i < page.fields.size(); ++i)
-        written.call<void>("push", window.text(i));
+        written.call<void>("push", window.texts()[i]);
     answer.set("texts", written);
     return answer;
 }
