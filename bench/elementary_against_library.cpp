@@ -4,7 +4,7 @@
 // not a test: the C library is allowed its last-bit errors.
 //
 //   elementary_against_library [count]    (default 1,000,000 per row)
-#include "elementary.h"
+#include "extended.h"
 #include "operand_patterns.h"
 
 #include <cmath>
@@ -13,22 +13,8 @@
 
 namespace {
 
-using tolvana::UnpackedExtended;
-
-UnpackedExtended unpack(long double x)
-{
-    int exponent = 0;
-    const long double fraction = std::frexp(x, &exponent);
-    if (fraction == 0)
-        return {std::signbit(x), 0, 0};
-    return {std::signbit(x), exponent - 64, static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 64))};
-}
-
-bool same(UnpackedExtended a, UnpackedExtended b)
-{
-    return a.negative == b.negative && a.significand == b.significand &&
-           (a.significand == 0 || a.exponent == b.exponent);
-}
+using tolvana::unpack;
+using tolvana::testing::same;
 
 // A uniform double in [low, high) from 53 random bits.
 double uniform(tolvana::testing::Random& random, double low, double high)

@@ -14,6 +14,8 @@ namespace tolvana::elementary {
 namespace {
 
 using testing::Random;
+using testing::same;
+using testing::show;
 
 class Mpfr {
   public:
@@ -70,21 +72,6 @@ UnpackedExtended mpfrArcTangent2(UnpackedExtended y, UnpackedExtended x)
     Mpfr a(y), b(x), out;
     mpfr_atan2(out.get(), a.get(), b.get(), MPFR_RNDN);
     return out.unpacked();
-}
-
-std::string show(UnpackedExtended u)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%c0x%016llX*2^%d", u.negative ? '-' : '+',
-                  static_cast<unsigned long long>(u.significand), u.exponent);
-    return text;
-}
-
-bool same(UnpackedExtended a, UnpackedExtended b)
-{
-    if (a.significand == 0 || b.significand == 0)
-        return a.significand == b.significand && a.negative == b.negative;
-    return a.negative == b.negative && a.exponent == b.exponent && a.significand == b.significand;
 }
 
 int count()

@@ -1,13 +1,16 @@
 // Random 64-bit-significand operands for the arithmetic tests: a generator
 // of our own (the same sequence on every platform), and significands in the
 // patterns that find rounding faults (long runs of ones or zeros, values
-// next to powers of two), not only uniform ones.
+// next to powers of two), not only uniform ones; and how the tests compare
+// and show such numbers.
 #pragma once
 
 #include "soft_extended.h"
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace tolvana::testing {
 
@@ -47,6 +50,22 @@ inline std::uint64_t patternedSignificand(Random& random)
 inline UnpackedExtended randomExtended(Random& random, int lowestExponent, int highestExponent)
 {
     return {random.below(2) == 1, random.between(lowestExponent, highestExponent), patternedSignificand(random)};
+}
+
+// The same number: all bits alike, and a zero only like a zero of its sign.
+inline bool same(UnpackedExtended a, UnpackedExtended b)
+{
+    if (a.significand == 0 || b.significand == 0)
+        return a.significand == b.significand && a.negative == b.negative;
+    return a.negative == b.negative && a.exponent == b.exponent && a.significand == b.significand;
+}
+
+inline std::string show(UnpackedExtended u)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%c0x%016llX*2^%d", u.negative ? '-' : '+',
+                  static_cast<unsigned long long>(u.significand), u.exponent);
+    return text;
 }
 
 } // namespace tolvana::testing

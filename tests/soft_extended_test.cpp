@@ -19,21 +19,8 @@ namespace tolvana {
 namespace {
 
 using testing::Random;
-
-bool same(UnpackedExtended a, UnpackedExtended b)
-{
-    if (a.significand == 0 || b.significand == 0)
-        return a.significand == b.significand && a.negative == b.negative;
-    return a.negative == b.negative && a.exponent == b.exponent && a.significand == b.significand;
-}
-
-std::string show(UnpackedExtended u)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%c0x%016llX*2^%d", u.negative ? '-' : '+',
-                  static_cast<unsigned long long>(u.significand), u.exponent);
-    return text;
-}
+using testing::same;
+using testing::show;
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 

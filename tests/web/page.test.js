@@ -218,7 +218,6 @@ test('the page writes the same texts as the desktop on random clicks', async () 
   const lines = execFileSync(program, [String(count)], { maxBuffer: 1 << 28 }).toString().trimEnd().split('\n');
   const { context, page } = await open(browser, address);
   const mismatches = await page.evaluate((lines) => {
-    const outcomes = { blank: 'blank', conversion: 'conversion', fault: 'fault', computed: 'computed', nothing: 'nothing' };
     const wrong = [];
     for (const line of lines) {
       const [head, tail] = line.split(' => ');
@@ -230,8 +229,10 @@ test('the page writes the same texts as the desktop on random clicks', async () 
       const after = rest.slice(rest.indexOf('| ') + 2, -1).split('|');
       const answer = window.tolvanaCore.click(Number(pageNumber) - 1, texts, checked === '-' ? -1 : Number(checked), separator);
       const report = message === '' ? '' : message.replace(/([^.])$/, '$1.');
-      const same = answer.outcome === outcomes[outcome] && answer.texts.join('|') === after.join('|') &&
-        (outcome === 'blank' || answer.message === report || (message === '' && answer.message === ''));
+      // The native lines carry the message without the report's full stop,
+      // and none for the too-many-blank-fields box.
+      const same = answer.outcome === outcome && answer.texts.join('|') === after.join('|') &&
+        (outcome === 'blank' || answer.message === report);
       if (!same) wrong.push({ line, answer: JSON.stringify(answer) });
     }
     return wrong;
