@@ -20,7 +20,10 @@ class Dxf {
         out_ += value;
         out_ += '\n';
     }
-    void number(int code, double value) { group(code, writeFixed(value, 6, ".")); }
+    // A nanometre in lengths; in angles, what keeps an arc's computed ends
+    // on the lines they meet at any radius a pattern can have.
+    void number(int code, double value) { group(code, writeFixed(value, 9, ".")); }
+    void angle(int code, double degrees) { group(code, writeFixed(degrees, 12, ".")); }
     void integer(int code, int value) { group(code, std::to_string(value)); }
     void point(int code, Point p)
     {
@@ -48,6 +51,8 @@ void header(Dxf& dxf, const FlatPattern& pattern)
     dxf.group(2, "HEADER");
     dxf.group(9, "$ACADVER");
     dxf.group(1, "AC1009");
+    dxf.group(9, "$DWGCODEPAGE");
+    dxf.group(3, "ANSI_1252");
     dxf.group(9, "$INSUNITS");
     dxf.integer(70, 4); // millimetres
     dxf.group(9, "$MEASUREMENT");
@@ -103,8 +108,8 @@ void edge(Dxf& dxf, const PatternEdge& e, const char* layer)
     dxf.group(8, layer);
     dxf.point(10, e.centre);
     dxf.number(40, e.radius);
-    dxf.number(50, normalDegrees(e.startDegrees));
-    dxf.number(51, normalDegrees(e.endDegrees));
+    dxf.angle(50, normalDegrees(e.startDegrees));
+    dxf.angle(51, normalDegrees(e.endDegrees));
 }
 
 // Inside the outline: on the sector's axis halfway between its arcs, or

@@ -2,10 +2,10 @@
 // oldest widely read form, R12 (AC1009) ASCII, in millimetres at 1:1. The
 // outline is LINE and ARC entities on layer SNIJLIJN (cut), the seam
 // allowance's bend on VOUWLIJN, the section's name and dimensions as TEXT on
-// TEKST. Coordinates with six decimals, a point as separator, angles
-// counter-clockwise in [0, 360).
+// TEKST. Lengths with nine decimals and angles with twelve, a point as
+// separator, angles counter-clockwise in [0, 360).
 //
-//   a sector edge from (0,0) to (3,4)   ->  0 LINE 8 SNIJLIJN 10 0.000000 20 0.000000 ...
+//   a sector edge from (0,0) to (3,4)   ->  0 LINE 8 SNIJLIJN 10 0.000000000 20 0.000000000 ...
 //   text "Bocht é%"                      ->  1 Bocht \U+00E9%%%  (R12 text is ANSI; % doubled as the format wants)
 #pragma once
 

@@ -1,0 +1,34 @@
+// Writes the DXF of a few flat patterns into the folder named on the command
+// line, and prints one line per file for dxf_check.py: the file name, then
+// d1 d2 h seam allowance, then the name written on the pattern.
+#include "dxf_writer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pipe_dxf_files FOLDER\n");
+        return 2;
+    }
+    struct Case {
+        const char* file;
+        double d1, d2, h, seam;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"diffusor.dxf", 30, 46, 160, 0, "Diffusor 1"},
+        {"tegenconus.dxf", 71, 23, 180, 6, "Tegenconus \xC3\xA9\xC3\xA9n 100 %"},
+        {"schijf.dxf", 30, 150, 20, 6, "Schijf"},
+        {"buik.dxf", 48.5, 48.5, 300, 8, "Buik \xE2\x88\x85 48,5"},
+    };
+    for (const Case& c : cases) {
+        const tolvana::FlatPattern pattern = tolvana::flatPattern(c.d1, c.d2, c.h, c.seam);
+        const std::string lines[] = {c.name, "tweede regel"};
+        std::ofstream(std::string(argv[1]) + "/" + c.file, std::ios::binary) << tolvana::writeDxf(pattern, lines);
+        std::printf("%s %.17g %.17g %.17g %.17g %s\n", c.file, c.d1, c.d2, c.h, c.seam, c.name);
+    }
+    return 0;
+}
