@@ -1,0 +1,174 @@
+// The drawing modules of the pipe page, in Node over a pipe the native core
+// computed (tests/pipe_section_json, shaped as the web binding shapes it):
+// the printed scale read back from the SVG files themselves, the pattern's
+// chord measured in them, the alignment marks on both sheets they join, and
+// every typed text escaped. Then one sheet in Chromium: its ruler is 100 mm.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { toText, toDom } from '../../web/pictures/svg.js';
+import { templateSheets, patternDrawing } from '../../web/pictures/cone_template.js';
+import { pipeSideView } from '../../web/pictures/pipe_side_view.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const build = process.env.TOLVANA_BUILD_DIR || path.join(root, 'build');
+const tool = process.env.TOLVANA_PIPE_JSON || path.join(build, 'tests/pipe_section_json');
+const pipe = (paper) => JSON.parse(execFileSync(tool, [paper], { encoding: 'utf8' }));
+const caption = 'Liniaal van 100 mm';
+
+// The path data's points, command by command: [{command, x, y, ...}].
+function pathSteps(d) {
+  const steps = [];
+  const tokens = d.trim().split(/\s+/);
+  for (let i = 0; i < tokens.length; ) {
+    const command = tokens[i++];
+    const take = (count) => tokens.slice(i, (i += count)).map(Number);
+    if (command === 'M' || command === 'L') {
+      const [x, y] = take(2);
+      steps.push({ command, x, y });
+    } else if (command === 'A') {
+      const [rx, ry, rotation, large, sweep, x, y] = take(7);
+      steps.push({ command, rx, ry, rotation, large, sweep, x, y });
+    } else if (command === 'h' || command === 'v') {
+      steps.push({ command, length: take(1)[0] });
+    } else {
+      throw new Error(`unexpected path command ${command}`);
+    }
+  }
+  return steps;
+}
+
+const attribute = (svg, name) => svg.match(new RegExp(`<svg[^>]* ${name}="([^"]*)"`))[1];
+const outlineOf = (svg) => svg.match(/<path class="outline" d="([^"]*)"/)[1];
+
+test('a sheet is its paper in millimetres, with a ruler of 100 of them', () => {
+  for (const [paper, width, height] of [['A4', 210, 297], ['Letter', 215.9, 279.4]]) {
+    for (const section of pipe(paper).sections) {
+      for (const sheet of templateSheets(section, caption).map((tree) => toText(tree))) {
+        assert.equal(attribute(sheet, 'width'), `${width}mm`);
+        assert.equal(attribute(sheet, 'height'), `${height}mm`);
+        assert.equal(attribute(sheet, 'viewBox'), `0 0 ${width} ${height}`);
+        const ruler = sheet.match(/<g class="ruler"><path d="([^"]*)"/)[1];
+        const [start, scale] = pathSteps(ruler);
+        assert.equal(start.command, 'M');
+        assert.deepEqual(scale, { command: 'h', length: 100 });
+        assert.ok(start.y < height - 10 && start.x + 100 <= width - 10, 'the ruler lies inside the printable area');
+      }
+    }
+  }
+});
+
+test("the outer arc's chord, measured in the files, is the core's", () => {
+  const sections = pipe('A4').sections.filter((s) => !s.pattern.cylinder);
+  assert.ok(sections.length >= 2);
+  for (const section of sections) {
+    const drawings = [toText(patternDrawing(section))];
+    if (section.sheets.windows.length === 1) drawings.push(toText(templateSheets(section, caption)[0]));
+    for (const svg of drawings) {
+      const steps = pathSteps(outlineOf(svg));
+      const arc = steps.findIndex((s) => s.command === 'A');
+      const from = steps[arc - 1];
+      const to = steps[arc];
+      const chord = Math.hypot(to.x - from.x, to.y - from.y);
+      assert.ok(Math.abs(chord - section.pattern.outerChord) < 2e-4, `${section.name}: ${chord}`);
+      assert.ok(Math.abs(to.rx - section.pattern.outerRadius) < 1e-4);
+    }
+  }
+});
+
+test('a cylinder is pi d wide in the file', () => {
+  const belly = pipe('A4').sections.find((s) => s.pattern.cylinder && s.pattern.seamAllowance > 0);
+  const xs = pathSteps(outlineOf(toText(patternDrawing(belly)))).map((s) => s.x);
+  const width = Math.max(...xs) - Math.min(...xs);
+  assert.ok(Math.abs(width - (Math.PI * belly.inlet + belly.pattern.seamAllowance)) < 2e-4, String(width));
+});
+
+test('every alignment mark is printed on the two sheets it joins', () => {
+  const diffuser = pipe('A4').sections.find((s) => s.sheets.windows.length >= 4);
+  assert.ok(diffuser, 'a pattern over several rows and columns');
+  const sheets = templateSheets(diffuser, caption).map((tree) => toText(tree));
+  const numbers = new Map();
+  sheets.forEach((svg) => {
+    for (const [, number] of svg.matchAll(/<g class="mark">.*?<text[^>]*>(\d+)<\/text><\/g>/g)) {
+      numbers.set(number, (numbers.get(number) || 0) + 1);
+    }
+  });
+  assert.ok(numbers.size > 0);
+  for (const [number, count] of numbers) assert.equal(count, 2, `mark ${number}`);
+});
+
+test('typed names are text, never markup', () => {
+  const section = pipe('A4').sections[0];
+  assert.equal(section.name, 'Bochtje <b>&amp;</b>');
+  for (const svg of [toText(patternDrawing(section)), toText(templateSheets(section, caption)[0])]) {
+    assert.ok(!svg.includes('<b>'));
+    assert.ok(svg.includes('Bochtje &lt;b&gt;&amp;amp;&lt;/b&gt;'));
+  }
+  // In the page the same tree becomes nodes whose texts are set as text.
+  const made = [];
+  const fakeDocument = {
+    createElementNS: (ns, name) => {
+      const node = { ns, name, attributes: {}, children: [], textContent: '' };
+      node.setAttribute = (k, v) => (node.attributes[k] = v);
+      node.appendChild = (c) => node.children.push(c);
+      made.push(node);
+      return node;
+    },
+  };
+  toDom(templateSheets(section, caption)[0], fakeDocument);
+  assert.ok(made.every((node) => node.ns === 'http://www.w3.org/2000/svg'));
+  assert.ok(made.some((node) => node.name === 'title' && node.textContent.startsWith('Bochtje <b>&amp;</b>')));
+});
+
+test('the side view draws every section along one scale, with its text alternative', () => {
+  const result = pipe('A4');
+  const labels = {
+    tunedFromFlange: { label: 'Gestemde lengte vanaf de flens:', unit: 'mm' },
+    totalLength: { label: 'Lengte van de secties samen:', unit: 'mm' },
+    length: { label: 'Lengte:', unit: 'mm' },
+  };
+  const svg = toText(pipeSideView(result, labels, 'Zijaanzicht'));
+  const polygons = [...svg.matchAll(/<polygon points="([^"]*)"/g)].map((m) => m[1]);
+  assert.equal(polygons.length, result.sections.length);
+  result.sections.forEach((s, i) => {
+    const xs = polygons[i].split(' ').map((p) => Number(p.split(',')[0]));
+    assert.ok(Math.abs(Math.min(...xs) - s.start) < 1e-3 && Math.abs(Math.max(...xs) - (s.start + s.length)) < 1e-3);
+  });
+  const [x, , w] = attribute(svg, 'viewBox').split(' ').map(Number);
+  assert.ok(x <= 0 && x + w >= Math.max(result.numbers.totalLength, result.numbers.tunedFromFlange));
+  assert.match(svg, new RegExp(`<desc>[^<]*${result.results.tunedFromFlange} mm`));
+});
+
+test('in Chromium the ruler of a sheet is 100 mm long (96 px to the inch)', async (t) => {
+  let launch;
+  try {
+    ({ launch } = await import('./harness.js'));
+  } catch {
+    t.skip('playwright-core is not installed (npm ci in tests/web)');
+    return;
+  }
+  const section = pipe('A4').sections[0];
+  const file = path.join(build, 'tests', 'ruler-sheet.svg');
+  fs.writeFileSync(file, toText(templateSheets(section, caption)[0]));
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`file://${file}`);
+    const measured = await page.evaluate(() => {
+      const ruler = document.querySelector('g.ruler path');
+      const box = ruler.getBBox();
+      const matrix = ruler.getScreenCTM();
+      return { width: box.width * matrix.a, svgWidth: document.documentElement.getBoundingClientRect().width };
+    });
+    const pxPerMm = 96 / 25.4;
+    assert.ok(Math.abs(measured.width - 100 * pxPerMm) < 0.5, `ruler ${measured.width} px`);
+    assert.ok(Math.abs(measured.svgWidth - 210 * pxPerMm) < 0.5, `sheet ${measured.svgWidth} px`);
+  } finally {
+    await browser.close();
+  }
+});

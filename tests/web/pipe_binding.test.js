@@ -1,0 +1,123 @@
+// The pipe page's binding in the WebAssembly core, in Chromium: the table it
+// describes, a computed pipe with everything the pictures draw from, a
+// rejected field by its id and Dutch message, the conversion failure, and
+// each section's DXF. The drawing modules then draw the binding's own
+// answer in Node, as the page will.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { serve, launch } from './harness.js';
+import { toText } from '../../web/pictures/svg.js';
+import { templateSheets, patternDrawing } from '../../web/pictures/cone_template.js';
+import { pipeSideView } from '../../web/pictures/pipe_side_view.js';
+
+let server;
+let browser;
+let page;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  page = await browser.newPage();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  await page.goto(`${base}/manifest.webmanifest`); // any document of the site's origin
+  await page.addScriptTag({ url: `${base}/tolvana_core.js` });
+  await page.evaluate(async () => {
+    window.core = await window.TolvanaCore();
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const describe = () => page.evaluate(() => window.core.describePipe());
+const click = (texts, separator = ',') =>
+  page.evaluate(([t, s]) => window.core.clickPipe(t, s), [texts, separator]);
+
+const moped = {
+  UitlaatduurEdit: '190', ToerentalEdit: '9000', GastemperatuurEdit: '500', PoortlengteEdit: '30',
+  PlaatdikteEdit: '1', NaadtoeslagEdit: '6', DiameterZijdeBox: 'binnen', PapierBox: 'A4',
+  SectieNaamEdit1: 'Bochtje', SectieInlaatEdit1: '26', SectieUitlaatEdit1: '30', SectieLengteEdit1: '120',
+  SectieNaamEdit2: 'Diffusor', SectieInlaatEdit2: '30', SectieUitlaatEdit2: '70', SectieLengteEdit2: '420',
+  SectieNaamEdit3: '', SectieInlaatEdit3: '70', SectieUitlaatEdit3: '70', SectieLengteEdit3: '150',
+  SectieNaamEdit4: 'Tegenconus', SectieInlaatEdit4: '70', SectieUitlaatEdit4: '22', SectieLengteEdit4: '180',
+};
+
+test('the table: title, fields with labels and help, ten section rows, choices', async () => {
+  const d = await describe();
+  assert.equal(d.title, 'Uitlaat');
+  assert.deepEqual(d.fields.map((f) => f.id),
+    ['UitlaatduurEdit', 'ToerentalEdit', 'GastemperatuurEdit', 'PoortlengteEdit', 'PlaatdikteEdit', 'NaadtoeslagEdit']);
+  assert.ok(d.fields.every((f) => f.label.endsWith(':') && f.help.length > 20));
+  assert.equal(d.fields[2].defaultText, '500');
+  assert.equal(d.sections.max, 10);
+  assert.deepEqual(d.sections.columns.map((c) => c.key), ['name', 'inlet', 'outlet', 'length']);
+  assert.deepEqual(d.side.options.map((o) => o.value), ['binnen', 'buiten']);
+  assert.deepEqual(d.paper.options.map((o) => o.value), ['A4', 'Letter']);
+  assert.match(d.measuredFrom, /zuigeroppervlak/);
+});
+
+test('a computed pipe: written results, sections, patterns, sheets and DXF', async () => {
+  const r = await click(moped);
+  assert.equal(r.outcome, 'computed', r.message);
+  assert.deepEqual(r.results, {
+    speedOfSound: '557,4', tunedFromPiston: '980,5', tunedFromFlange: '950,5', totalLength: '870,0',
+    difference: '-80,5',
+  });
+  assert.equal(r.sections.length, 4);
+  const [bend, diffuser, belly, baffle] = r.sections;
+  assert.equal(belly.name, 'Sectie 3');
+  assert.equal(belly.texts.kind, 'cilinder');
+  assert.equal(baffle.texts.kind, 'kegel, nauwer wordend');
+  assert.equal(bend.texts.inlet, '27,00'); // inside + thickness
+  assert.equal(diffuser.sheets.windows.length, 4);
+  assert.equal(diffuser.sheets.windows[1].caption, 'Vel 2 van 4 (rij 1, kolom 2)');
+  assert.ok(diffuser.sheets.windows.every((w) => Array.isArray(w.marks)));
+  assert.ok(baffle.dxf.startsWith('0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n'));
+  assert.ok(baffle.dxf.includes('\nTegenconus\n'));
+  assert.equal((baffle.dxf.match(/\nARC\n/g) || []).length, 2);
+
+  // The pictures draw from exactly this answer.
+  const d = await describe();
+  const labels = Object.fromEntries([...d.results, ...d.sectionResults].map((row) => [row.key, row]));
+  const side = toText(pipeSideView(r, labels, d.sideViewTitle));
+  assert.equal((side.match(/<polygon /g) || []).length, 4);
+  for (const section of r.sections) {
+    const sheets = templateSheets(section, d.rulerCaption).map((s) => toText(s));
+    assert.equal(sheets.length, section.sheets.windows.length);
+    assert.ok(sheets.every((s) => s.includes('width="210mm" height="297mm" viewBox="0 0 210 297"')));
+    assert.ok(toText(patternDrawing(section)).includes('class="outline"'));
+  }
+});
+
+test('Letter paper and the point separator', async () => {
+  const r = await click({ ...moped, PapierBox: 'Letter', UitlaatduurEdit: '190.0' }, '.');
+  assert.equal(r.outcome, 'computed', r.message);
+  assert.equal(r.results.tunedFromFlange, '950.5');
+  assert.equal(r.sections[0].sheets.paper, 'Letter');
+  assert.equal(r.sections[0].sheets.width, 215.9);
+});
+
+test('a rejected field: its id and one Dutch message, nothing computed', async () => {
+  const r = await click({ ...moped, DiameterZijdeBox: 'buiten', PlaatdikteEdit: '22' });
+  assert.equal(r.outcome, 'rejected');
+  assert.equal(r.title, 'Tolvana');
+  assert.equal(r.field, 'SectieUitlaatEdit4');
+  assert.equal(r.message, 'De uitlaatdiameter van sectie 4 is een buitenmaat en moet groter zijn dan de plaatdikte.');
+  assert.equal(r.sections, undefined);
+  const blank = await click({ ...moped, ToerentalEdit: '' });
+  assert.equal(blank.field, 'ToerentalEdit');
+  assert.equal(blank.message, 'Vul het toerental in.');
+});
+
+test('a text that is no number: the failure report of the other pages', async () => {
+  const r = await click({ ...moped, SectieLengteEdit2: '42O' });
+  assert.equal(r.outcome, 'conversion');
+  assert.equal(r.message, "'42O' is not a valid floating point value.");
+  assert.equal(r.field, '');
+  const big = await click({ ...moped, GastemperatuurEdit: '1E400' });
+  assert.equal(big.outcome, 'fault');
+  assert.equal(big.message, 'Floating point overflow.');
+});
