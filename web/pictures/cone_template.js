@@ -79,6 +79,7 @@ export function templateSheet(section, index, rulerCaption) {
       width: `${n(s.width)}mm`,
       height: `${n(s.height)}mm`,
       viewBox: `0 0 ${n(s.width)} ${n(s.height)}`,
+      class: 'template-sheet', // paper: black on white in either colour scheme
       role: 'img',
       'font-family': 'sans-serif',
     },
@@ -129,7 +130,14 @@ export function patternDrawing(section) {
   const place = (q) => ({ x: border + q.x, y: border + (p.height - q.y) });
   return el(
     'svg',
-    { width: `${n(width)}mm`, height: `${n(height)}mm`, viewBox: `0 0 ${n(width)} ${n(height)}`, role: 'img', 'font-family': 'sans-serif' },
+    {
+      width: `${n(width)}mm`,
+      height: `${n(height)}mm`,
+      viewBox: `0 0 ${n(width)} ${n(height)}`,
+      class: 'pattern-drawing',
+      role: 'img',
+      'font-family': 'sans-serif',
+    },
     [
       el('title', {}, section.name),
       el('desc', {}, section.templateLines.join('; ')),
