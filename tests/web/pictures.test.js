@@ -172,3 +172,44 @@ test('in Chromium the ruler of a sheet is 100 mm long (96 px to the inch)', asyn
     await browser.close();
   }
 });
+
+// Printed by Chromium at 100 % (its PDF is what the print dialog sends), on
+// paper of the sheet's size with no margin of its own: poppler's pdftotext
+// reads where the ruler's "0" and "100" stand, and they stand 100 mm apart.
+test('printed by Chromium at 100 %, the ruler is 100 mm on an A4 page', async (t) => {
+  if (!fs.existsSync('/usr/bin/pdftotext')) {
+    t.skip('poppler-utils is not installed (scripts/install-deps)');
+    return;
+  }
+  const { launch } = await import('./harness.js');
+  const section = pipe('A4').sections[3];
+  const sheet = toText(templateSheets(section, caption)[0]).replace(/^<\?xml[^>]*>\n/, '');
+  const pdf = path.join(build, 'tests', 'ruler-sheet.pdf');
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setContent(`<!doctype html><style>@page { size: 210mm 297mm; margin: 0 } body { margin: 0 }
+      svg { display: block }</style>${sheet}`);
+    await page.pdf({ path: pdf, preferCSSPageSize: true });
+  } finally {
+    await browser.close();
+  }
+  const info = execFileSync('/usr/bin/pdfinfo', [pdf], { encoding: 'utf8' });
+  assert.match(info, /Pages:\s+1\n/);
+  const [, w, h] = info.match(/Page size:\s+([\d.]+) x ([\d.]+) pts/);
+  const pt = 72 / 25.4; // points per millimetre
+  assert.ok(Math.abs(w - 210 * pt) < 0.5 && Math.abs(h - 297 * pt) < 0.5, `page ${w} x ${h} pt`);
+  const words = execFileSync('/usr/bin/pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+  // The ruler's numbers share one line; the captions may hold a "100" too.
+  const boxes = [...words.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<\/word>/g)];
+  const zero = boxes.find((b) => b[4] === '0');
+  assert.ok(zero, "the ruler's 0");
+  const centre = (word) => {
+    const box = boxes.find((b) => b[4] === word && b[2] === zero[2]);
+    assert.ok(box, `the ruler's ${word}`);
+    return (Number(box[1]) + Number(box[3])) / 2;
+  };
+  const length = (centre('100') - centre('0')) / pt;
+  assert.ok(Math.abs(length - 100) < 0.1, `ruler ${length} mm`);
+  assert.ok(Math.abs(centre('0') / pt - 10) < 0.1, 'the ruler starts at the 10 mm margin');
+});
