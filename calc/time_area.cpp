@@ -176,7 +176,8 @@ std::vector<CurvePoint> areaCurve(const Engine& engine, Kind kind, std::span<con
     for (double phi : angles) {
         double area = 0;
         for (const PortGroup& g : chosen)
-            area += groupArea(engine, g, phi);
+            if (phi > opensAt(g) && phi < closesAt(g)) // shut at its own opening and closing, not a rounding above
+                area += groupArea(engine, g, phi);
         curve.push_back({phi + shift, area});
     }
     return curve;

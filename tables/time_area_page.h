@@ -80,7 +80,7 @@ const char* kindName(Kind kind); // "Uitlaat", "Spoelpoorten", "Inlaat"
 inline constexpr const char* kBlowdownCaption = "Voorafgaande uitlaat (blowdown)";
 inline constexpr const char* kTransfersFirstText =
     "De spoelpoorten gaan eerder open dan de uitlaat: er is geen voorafgaande uitlaat (blowdown). "
-    "Verlaag de uitlaat of de spoelpoorten.";
+    "Leg de bovenkant van de uitlaat hoger of die van de spoelpoorten lager.";
 inline constexpr const char* kCompressionCaption = "Compressie";
 
 // The one Dutch message of an impossible input: the field by its label and

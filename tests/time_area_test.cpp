@@ -355,3 +355,35 @@ TEST(EdgeAtTheDeadCentres, GivesTheWholeRevolutionOrNothing)
 
 } // namespace
 } // namespace tolvana::timearea
+
+namespace tolvana::timearea {
+namespace {
+
+// The picture's curve: shut at both ends, every whole degree between, and
+// the intake's angles running on past 360 from its opening.
+TEST(AreaCurve, RunsFromOpeningToClosingThroughEveryDegree)
+{
+    FieldTexts texts;
+    for (const auto& [id, text] : reference::kTimeAreaCases[0].texts)
+        texts[id] = text;
+    const Answer answer = clickTimeArea(texts, ",");
+    ASSERT_EQ(answer.outcome, Answer::Outcome::Computed);
+    for (const KindAnswer& kind : answer.kinds) {
+        const std::vector<CurvePoint>& curve = kind.curve;
+        ASSERT_FALSE(curve.empty());
+        EXPECT_EQ(curve.front().angle, kind.total.figures.opens);
+        EXPECT_EQ(curve.back().angle, kind.total.figures.opens + kind.total.figures.duration);
+        EXPECT_EQ(curve.front().area, 0);
+        EXPECT_EQ(curve.back().area, 0);
+        int wholeDegrees = 0;
+        for (std::size_t i = 1; i < curve.size(); ++i) {
+            EXPECT_LT(curve[i - 1].angle, curve[i].angle);
+            wholeDegrees += curve[i].angle == std::floor(curve[i].angle);
+        }
+        EXPECT_GE(wholeDegrees, static_cast<int>(kind.total.figures.duration)) << static_cast<int>(kind.kind);
+    }
+    EXPECT_EQ(answer.kinds[2].curve.back().angle, 430); // intake 140 degrees: 290 to 430
+}
+
+} // namespace
+} // namespace tolvana::timearea
