@@ -22,11 +22,30 @@ double angleAtCrownDepth(const Engine& engine, double depth)
     return std::acos(cosine) / kRadian;
 }
 
-// How far the window is uncovered at crank angle phi (negative: closed).
+// How far the crown descends from crank angle a to crank angle b (degrees),
+// written so that it keeps its relative precision however small it is:
+//   r (cos a - cos b) = 2 r sin((a + b)/2) sin((b - a)/2),
+//   sqrt(L^2 - r^2 sin^2 a) - sqrt(L^2 - r^2 sin^2 b)
+//     = r^2 sin(a + b) sin(b - a) / (sqrt(L^2 - r^2 sin^2 a) + sqrt(L^2 - r^2 sin^2 b)).
+// Subtracting two depths near 40 mm would leave a depth of 0.001 mm (a port
+// opening just before bottom dead centre) with only 12 correct digits.
+double crownDescent(const Engine& engine, double a, double b)
+{
+    const double r = engine.stroke / 2, L = engine.rod;
+    const double sum = (a + b) * kRadian, difference = (b - a) * kRadian;
+    const double sa = std::sin(a * kRadian), sb = std::sin(b * kRadian);
+    const double pinA = std::sqrt(L * L - r * r * sa * sa), pinB = std::sqrt(L * L - r * r * sb * sb);
+    return 2 * r * std::sin(sum / 2) * std::sin(difference / 2) +
+           r * r * std::sin(sum) * std::sin(difference) / (pinA + pinB);
+}
+
+// How far the window is uncovered at crank angle phi (negative: closed),
+// measured from where the group opens: the crown below its position at the
+// opening angle, or the skirt above its position at the closing angle.
 double uncovered(const Engine& engine, const PortGroup& group, double phi)
 {
-    const double crown = crownDepth(engine, phi);
-    return group.kind == Kind::Intake ? group.edge - (crown + group.pistonLength) : crown - group.edge;
+    return group.kind == Kind::Intake ? crownDescent(engine, phi, closesAt(group))
+                                      : crownDescent(engine, opensAt(group), phi);
 }
 
 // The angles where the group's area stops being analytic: opening, closing,

@@ -132,7 +132,7 @@ void expectPort(const PortAnswer& got, const reference::PortCase& want, const st
                                   got.texts.angleArea, got.texts.timeArea, got.texts.specific};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(texts[i], withSeparator(want.texts[i], sep)) << "group " << want.group << ", column " << i;
-    EXPECT_NEAR(got.figures.angleArea, want.angleArea, 1e-11 * want.angleArea) << "group " << want.group;
+    EXPECT_NEAR(got.figures.angleArea, want.angleArea, 1e-12 * want.angleArea) << "group " << want.group;
 }
 
 TEST_P(ReferenceEngine, WritesEveryDigitTheReferenceDoes)
@@ -168,7 +168,7 @@ TEST_P(ReferenceEngine, WritesEveryDigitTheReferenceDoes)
                     return std::abs(p.angle - point.angle) < 1e-9;
                 });
                 ASSERT_NE(found, got.curve.end()) << "no curve point at " << point.angle;
-                EXPECT_NEAR(found->area, point.area, 1e-11 * point.area + 1e-12) << "at " << point.angle;
+                EXPECT_NEAR(found->area, point.area, 1e-12 * point.area + 1e-12) << "at " << point.angle;
             }
         }
 
@@ -179,7 +179,7 @@ TEST_P(ReferenceEngine, WritesEveryDigitTheReferenceDoes)
                                           answer.blowdown.specific};
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(texts[i], withSeparator(c.blowdown[static_cast<std::size_t>(i)], sep)) << "blowdown " << i;
-            EXPECT_NEAR(answer.blowdown.figures.angleArea, c.blowdownAngleArea, 1e-11 * c.blowdownAngleArea);
+            EXPECT_NEAR(answer.blowdown.figures.angleArea, c.blowdownAngleArea, 1e-12 * c.blowdownAngleArea);
         } else {
             EXPECT_EQ(answer.blowdown.degrees, "");
         }
