@@ -1,7 +1,7 @@
 // Time-area of a two-stroke cylinder at one engine speed: how long, and how
 // wide, each kind of port stands open, in the measures of the design
 // literature (G. P. Blair, "Design and Simulation of Two-Stroke Engines",
-// SAE 1996, ch. 6: time-area and specific time-area).
+// SAE 1996: time-area and specific time-area).
 //
 // Geometry is the crank and slider of the timing pages: crank radius r = S/2,
 // crank angle phi after top dead centre, the crown D + r + L - y below the

@@ -26,8 +26,8 @@ class Values {
   public:
     Values(const FieldTexts& texts, std::string_view separator)
     {
-        for (const FieldSpec& spec : fields()) {
-            const auto found = texts.find(spec.id);
+        for (const FieldEntry& entry : fields()) {
+            const auto found = texts.find(entry.id);
             const std::string text = found == texts.end() ? std::string() : found->second;
             if (text.empty()) {
                 values_.push_back(std::nullopt);
@@ -128,20 +128,20 @@ Engine readEngine(const Values& v)
 std::optional<PortGroup> readGroup(const Values& v, const FieldTexts& texts, const Engine& e, int g,
                                    std::vector<Written>& written, std::string_view sep)
 {
-    const GroupSpec& spec = groups()[static_cast<std::size_t>(g)];
+    const GroupEntry& entry = groups()[static_cast<std::size_t>(g)];
     const auto timing = v(Role::Timing, g), height = v(Role::Height, g);
     const auto width = v(Role::Width, g), mapWidth = v(Role::MapWidth, g);
-    if (!timing && !height && !width && !mapWidth && !spec.required)
+    if (!timing && !height && !width && !mapWidth && !entry.required)
         return std::nullopt;
     if (!timing && !height)
         reject(Values::id(Role::Timing, g), Rule::MissingTimingOrHeight);
 
-    PortGroup group{spec.kind, 0, 0, 0, 1, {}};
-    const bool intake = spec.kind == Kind::Intake;
+    PortGroup group{entry.kind, 0, 0, 0, 1, {}};
+    const bool intake = entry.kind == Kind::Intake;
     if (intake)
         group.pistonLength = v.positive(Role::PistonLength, g);
     const double top = e.deck + group.pistonLength; // edge level with the crown (skirt) at top dead centre
-    if (timing && !(height && chosen(texts, spec.timingOrHeightChoice, kHeightGiven))) {
+    if (timing && !(height && chosen(texts, entry.timingOrHeightChoice, kHeightGiven))) {
         if (!(*timing >= 0 && *timing <= 360))
             reject(Values::id(Role::Timing, g), Rule::TimingOutOfRange);
         group.timing = *timing;
@@ -154,7 +154,7 @@ std::optional<PortGroup> readGroup(const Values& v, const FieldTexts& texts, con
         if (*height > top + e.stroke)
             reject(Values::id(Role::Height, g), Rule::EdgeBelowBottomDeadCentre);
         group.edge = *height;
-        group.timing = timingFromEdge(e, spec.kind, *height, group.pistonLength);
+        group.timing = timingFromEdge(e, entry.kind, *height, group.pistonLength);
         written.push_back({Values::id(Role::Timing, g), writeFixed(group.timing, 2, sep)});
     }
 
@@ -166,7 +166,7 @@ std::optional<PortGroup> readGroup(const Values& v, const FieldTexts& texts, con
 
     if (!width && !mapWidth)
         reject(Values::id(Role::Width, g), Rule::MissingWidth);
-    if (width && !(mapWidth && chosen(texts, spec.widthChoice, kMapWidthGiven))) {
+    if (width && !(mapWidth && chosen(texts, entry.widthChoice, kMapWidthGiven))) {
         if (!(*width > 0))
             reject(Values::id(Role::Width, g), Rule::NotPositive);
         if (*width > e.bore)

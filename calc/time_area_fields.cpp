@@ -5,7 +5,7 @@ namespace {
 
 // Two exhaust groups (main and auxiliary), three transfer groups (main,
 // second, boost) and one intake.
-constexpr std::array<GroupSpec, 6> kGroups{{
+constexpr std::array<GroupEntry, 6> kGroups{{
     {Kind::Exhaust, true, "TaUitlaat1Gegeven", "TaUitlaat1BreedteGegeven"},
     {Kind::Exhaust, false, "TaUitlaat2Gegeven", "TaUitlaat2BreedteGegeven"},
     {Kind::Transfer, true, "TaSpoel1Gegeven", "TaSpoel1BreedteGegeven"},
@@ -15,7 +15,7 @@ constexpr std::array<GroupSpec, 6> kGroups{{
 }};
 
 // clang-format off
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"TaBoringEdit", Role::Bore, kNoGroup},
     {"TaSlagEdit", Role::Stroke, kNoGroup},
     {"TaDrijfstangEdit", Role::Rod, kNoGroup},
@@ -70,7 +70,7 @@ constexpr FieldSpec kFields[] = {
 
 } // namespace
 
-std::span<const GroupSpec> groups() { return kGroups; }
-std::span<const FieldSpec> fields() { return kFields; }
+std::span<const GroupEntry> groups() { return kGroups; }
+std::span<const FieldEntry> fields() { return kFields; }
 
 } // namespace tolvana::timearea

@@ -29,7 +29,7 @@ enum class Role {
 };
 
 // A group of ports on the page: which kind, and whether it must be filled.
-struct GroupSpec {
+struct GroupEntry {
     Kind kind;
     bool required;
     std::string_view timingOrHeightChoice; // choice id: "timing" or "hoogte" given
@@ -38,7 +38,7 @@ struct GroupSpec {
 
 inline constexpr int kNoGroup = -1;
 
-struct FieldSpec {
+struct FieldEntry {
     std::string_view id;
     Role role;
     int group; // index into groups(), or kNoGroup
@@ -50,7 +50,7 @@ struct FieldSpec {
 inline constexpr std::string_view kTimingGiven = "timing", kHeightGiven = "hoogte";
 inline constexpr std::string_view kWidthGiven = "breedte", kMapWidthGiven = "poortmap";
 
-std::span<const GroupSpec> groups();
-std::span<const FieldSpec> fields(); // reading order
+std::span<const GroupEntry> groups();
+std::span<const FieldEntry> fields(); // reading order
 
 } // namespace tolvana::timearea
