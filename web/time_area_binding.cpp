@@ -164,8 +164,25 @@ val angles(const ta::PortFigures& f)
     return a;
 }
 
-// texts: {fieldId: text, choiceId: option value}. Returns
-// {outcome, title, message, field, texts, results, picture}; see the README.
+// texts: {fieldId: text, choiceId: option value}; an id left out is blank.
+// Returns
+//   {outcome: "computed" | "conversion" | "fault" | "invalid",
+//    title:   the failure box's title ("" when computed),
+//    message: the failure box's text ("" when computed),
+//    field:   for "invalid", the id of the field the message is about,
+//    texts:   {fieldId: text} for each field computed from its partner,
+//    results: null, or {ports: [{kind, name, group, groupName, opens, closes,
+//               duration, milliseconds, angleArea, timeArea, specific}],
+//               blowdown: {transfersFirst, message, degrees, milliseconds,
+//               angleArea, timeArea, specific}, sweptVolume,
+//               compression: null | {geometric, trapped}},
+//    picture: null, or {kinds: [{kind, opens, closes, groups: [{group, opens,
+//               closes}], curve: [[angle, area], ...]}],
+//               blowdown: null | {from, to}}}
+// Result values are the written texts; picture values are numbers: degrees
+// after top dead centre (opens and closes from 0 to 360, a curve's angles
+// running on from its opening, so past 360 for the intake) and mm^2. In
+// ports, group -1 is the whole kind, followed by each group given.
 val clickTimeArea(const val& texts, const std::string& separator)
 {
     ta::FieldTexts fields;
