@@ -142,7 +142,7 @@ class Group:
                                     sorted(set(splits)))
 
 
-def rounded(value, decimals):
+def fixed(value, decimals):
     """The exact value rounded to `decimals` places, ties to even, as text;
     stops if it lies too near a tie for any finite computation to be sure."""
     scaled = value * mpf(10) ** decimals
@@ -154,10 +154,6 @@ def rounded(value, decimals):
     if text.startswith("-") and set(text[1:]) <= set("0."):
         text = text[1:]
     return text.replace(".", ",")
-
-
-def fixed(value, decimals):
-    return rounded(value, decimals)
 
 
 def significant(value, digits=4):
