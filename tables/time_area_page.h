@@ -1,0 +1,91 @@
+// The time-area page of the web edition as data: its sections and groups of
+// fields in reading order (the ids of calc/time_area_fields.h, in the same
+// order), labels, units, default texts and help texts, the choices of each
+// port group, the results' captions and the Dutch messages of the click.
+#pragma once
+
+#include "time_area_click.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tolvana::timearea::page {
+
+inline constexpr const char* kTitle = "Tijd-oppervlak";
+
+// A fieldset: "Motor", "Uitlaat", "Spoelpoorten", "Inlaat", "Compressie".
+struct Section {
+    const char* legend;
+    const char* help;
+};
+
+// A port group inside its section (a nested fieldset), or the section's
+// fields themselves (legend nullptr).
+struct Group {
+    int section;
+    const char* legend; // nullptr: no fieldset of its own
+    const char* name;   // in a message: "hoofduitlaat"
+};
+
+struct Field {
+    const char* id;
+    const char* label; // with its colon
+    const char* unit;  // "" without a unit
+    const char* defaultText;
+    const char* help;
+    int section;
+    int group; // index into groups(); the engine's and the compression's fields have their own
+};
+
+struct Option {
+    std::string_view value; // what the click reads
+    const char* label;
+};
+
+// Which of two partner fields is given when both hold a text.
+struct Choice {
+    const char* id;
+    const char* legend;
+    Option options[2]; // the first is the default
+    const char* help;
+    int group;
+};
+
+// A column of the results table.
+struct Column {
+    const char* key; // as in the binding's result objects
+    const char* caption;
+    const char* unit;
+    const char* help;
+};
+
+// A result line of its own: blowdown, swept volume, compression ratios.
+struct ResultLine {
+    const char* key;
+    const char* caption;
+    const char* unit;
+    const char* help;
+};
+
+std::span<const Section> sections();
+std::span<const Group> groups(); // parallel to timearea::groups() for the port groups, then the others
+std::span<const Field> fields(); // reading order, as timearea::fields()
+std::span<const Choice> choices();
+std::span<const Column> columns();
+std::span<const ResultLine> blowdownLines();
+std::span<const ResultLine> compressionLines();
+const char* kindName(Kind kind); // "Uitlaat", "Spoelpoorten", "Inlaat"
+
+inline constexpr const char* kBlowdownCaption = "Voorafgaande uitlaat (blowdown)";
+inline constexpr const char* kTransfersFirstText =
+    "De spoelpoorten gaan eerder open dan de uitlaat: er is geen voorafgaande uitlaat (blowdown). "
+    "Leg de bovenkant van de uitlaat hoger of die van de spoelpoorten lager.";
+inline constexpr const char* kCompressionCaption = "Compressie";
+
+// The one Dutch message of an impossible input: the field by its label and
+// group, and what is wrong. "Vensterhoogte (hoofduitlaat): de waarde moet
+// groter zijn dan 0."
+std::string problemMessage(std::string_view field, Rule rule);
+
+} // namespace tolvana::timearea::page
