@@ -99,13 +99,20 @@ function loadCore() {
     document.body.dataset.ready = 'true';
     return module;
   }, (error) => {
-    document.getElementById('load-failure-detail').textContent = String(error && error.message ? error.message : error);
-    loadFailure.hidden = false;
+    sayLoadFailure(error);
     return null;
   });
   return loading;
 }
-document.getElementById('retry').addEventListener('click', () => { if (!core) loadCore(); });
+function sayLoadFailure(error) {
+  document.getElementById('load-failure-detail').textContent = String(error && error.message ? error.message : error);
+  loadFailure.hidden = false;
+}
+let modulesFailed = false;
+document.getElementById('retry').addEventListener('click', () => {
+  if (modulesFailed) window.location.reload(); // a page's own script is missing: start again
+  else if (!core) loadCore();
+});
 
 // The services a page's module gets with its panel.
 const services = {
@@ -129,7 +136,12 @@ const services = {
 loadCore();
 for (const panel of panels) {
   const name = panel.dataset.module;
-  if (name) import(`./pages/${name}.js`).then((module) => module.default(panel, services));
+  if (name) {
+    import(`./pages/${name}.js`).then((module) => module.default(panel, services), (error) => {
+      modulesFailed = true;
+      sayLoadFailure(error);
+    });
+  }
 }
 
 if ('serviceWorker' in navigator) {

@@ -541,3 +541,20 @@ test('an exception in a click becomes the failure box, and the binding refuses a
   assert.equal(await box.locator('#box-text').textContent(), 'the core stopped.');
   await context.close();
 });
+
+test('the text follows the browser font size', async () => {
+  const { context, page } = await open(browser, address);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Page.setFontSizes', { fontSizes: { standard: 24 } });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await showPage(page, P1);
+  const sizes = await page.evaluate(() => ({
+    root: getComputedStyle(document.documentElement).fontSize,
+    label: getComputedStyle(document.querySelector('label.caption')).fontSize,
+    bereken: document.querySelector('[role="tabpanel"]:not([hidden]) .bereken').getBoundingClientRect().height,
+  }));
+  assert.deepEqual(sizes, { root: '24px', label: '24px', bereken: 66 });
+  assert.deepEqual(await overflowing(page), { scrolls: false, wide: [] });
+  await context.close();
+});

@@ -2,9 +2,19 @@
 
 #include "html_text.h"
 
+#include <stdexcept>
+
 namespace tolvana::html {
 
-std::string rowClass(int gridRow) { return "r" + std::to_string(gridRow); }
+// style.css places rows r1 to r8 of a form.
+constexpr int kGridRows = 8;
+
+std::string rowClass(int gridRow)
+{
+    if (gridRow < 1 || gridRow > kGridRows)
+        throw std::runtime_error("row " + std::to_string(gridRow) + " of a form has no place in style.css (r1 to r8)");
+    return "r" + std::to_string(gridRow);
+}
 
 std::string fieldCells(const RowText& row)
 {
