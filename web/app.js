@@ -126,10 +126,16 @@ const services = {
     if (!module) document.getElementById('retry').focus();
     return module;
   },
-  // An exception in a click becomes the failure report, never silence.
+  // An exception in a click becomes the failure report, never silence; the
+  // core writes its text as the window would, if it still can.
   showFailure(error) {
-    const text = String(error && error.message ? error.message : error);
-    return showBox({ title: failureTitle, titleLang: 'en', message: /\.$/.test(text) ? text : `${text}.`, messageLang: 'en' });
+    let message = String(error && error.message ? error.message : error);
+    try {
+      message = core.report(message);
+    } catch {
+      // the message as it is
+    }
+    return showBox({ title: failureTitle, titleLang: 'en', message, messageLang: 'en' });
   },
 };
 

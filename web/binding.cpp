@@ -90,6 +90,14 @@ val click(int pageIndex, const val& texts, int checked, const std::string& separ
     return answer;
 }
 
+// The failure report's text of any message, as the window writes it: for an
+// exception the page catches outside the click procedure.
+std::string report(const std::string& message) { return tolvana::failureReportText(message); }
+
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tolvana) { emscripten::function("click", &click); }
+EMSCRIPTEN_BINDINGS(tolvana)
+{
+    emscripten::function("click", &click);
+    emscripten::function("report", &report);
+}
