@@ -1,205 +1,155 @@
-// The page: builds the five pages from the core's descriptions, sends every
-// Bereken click to the core, and shows its answer. No calculation or text
-// rule lives here.
-'use strict';
+// The page around its panels: the tab strip, the help line, the Enter rule
+// and the loading of the core. The panels are written when the site is built;
+// each one with a data-module is run by its own module, pages/<name>.js,
+// whose default export receives the panel and the services below. No text,
+// title or rule of the calculator lives here.
+import { announce, boxOpen, failureTitle, showBox } from './boxes.js';
 
-(() => {
-  const tabList = document.getElementById('tabs');
-  const panelHolder = document.getElementById('panels');
-  const helpLine = document.getElementById('help-line');
-  const box = document.getElementById('box');
-  let core = null;
-  let texts = null;
-  let current = 4; // the information page, as the desktop window opens
-  const pages = []; // per calculation page: its inputs and solve-for buttons
-  const tabs = [];
+const tabs = [...document.querySelectorAll('#tabs [role="tab"]')];
+const panels = tabs.map((tab) => document.getElementById(tab.getAttribute('aria-controls')));
+const helpLine = document.getElementById('help-line');
+const loadFailure = document.getElementById('load-failure');
 
-  // The decimal separator of the browser's language, read again when the
-  // language changes.
-  function readSeparator() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    const decimal = parts.find((part) => part.type === 'decimal');
-    return decimal ? decimal.value : '.';
-  }
-  let separator = readSeparator();
-  window.addEventListener('languagechange', () => { separator = readSeparator(); });
+// The decimal separator of the browser's language, read again when the
+// language changes.
+function readSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const decimal = parts.find((part) => part.type === 'decimal');
+  return decimal ? decimal.value : '.';
+}
+let separator = readSeparator();
+window.addEventListener('languagechange', () => { separator = readSeparator(); });
 
-  function element(tag, attributes = {}, children = []) {
-    const node = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes)) {
-      if (name === 'text') node.textContent = value;
-      else node.setAttribute(name, value);
-    }
-    for (const child of children) node.append(child);
-    return node;
-  }
+// The help line shows the help text of what the mouse is over or what has
+// the focus; an element without one leaves the line as it is.
+function helpOf(node) {
+  const id = node instanceof Element ? node.dataset.help : undefined;
+  const text = id && document.getElementById(id);
+  return text ? text.textContent : undefined;
+}
+function followHelp(event) {
+  const text = helpOf(event.target);
+  if (text !== undefined && helpLine.textContent !== text) helpLine.textContent = text;
+}
+document.getElementById('panels').addEventListener('mouseover', followHelp);
+document.getElementById('panels').addEventListener('focusin', followHelp);
 
-  function setHelp(text) {
-    if (helpLine.textContent !== text) helpLine.textContent = text;
-  }
-  function helpOn(node, name) {
-    const text = texts.help[name];
-    if (text === undefined) return;
-    node.addEventListener('mouseenter', () => setHelp(text));
-    node.addEventListener('focus', () => setHelp(text));
-  }
-
-  // The two boxes: modal, plain text, OK takes the focus and gives it back.
-  let boxClosed = null;
-  function showBox(title, message) {
-    const returnTo = document.activeElement;
-    document.getElementById('box-title').textContent = title;
-    document.getElementById('box-text').textContent = message;
-    box.showModal();
-    document.getElementById('box-ok').focus();
-    return new Promise((resolve) => {
-      boxClosed = () => {
-        boxClosed = null;
-        if (returnTo && returnTo.isConnected) returnTo.focus();
-        resolve();
-      };
-    });
-  }
-  document.getElementById('box-ok').addEventListener('click', () => box.close());
-  box.addEventListener('close', () => { if (boxClosed) boxClosed(); });
-
-  async function calculate(index) {
-    if (!core || box.open) return;
-    const page = pages[index];
-    const checked = page.testingOrder.findIndex((name) => page.solveFor[name].checked);
-    const answer = core.click(index, page.inputs.map((input) => input.value), checked, separator);
-    if (answer.outcome === 'computed') {
-      answer.texts.forEach((text, i) => {
-        if (page.inputs[i].value !== text) page.inputs[i].value = text;
-      });
-    } else if (answer.outcome === 'blank') {
-      await showBox(texts.errorTitle, answer.message);
-    } else if (answer.outcome === 'conversion' || answer.outcome === 'fault') {
-      await showBox(texts.applicationTitle, answer.message);
-    }
-  }
-
-  function selectTab(index, moveFocus) {
-    current = index;
-    tabs.forEach((tab, i) => {
-      const selected = i === index;
-      tab.setAttribute('aria-selected', String(selected));
-      tab.tabIndex = selected ? 0 : -1;
-      document.getElementById(tab.getAttribute('aria-controls')).hidden = !selected;
-    });
-    if (moveFocus) tabs[index].focus();
-  }
-
-  function addTab(caption, panel, index) {
-    const tab = element('button', {
-      type: 'button', role: 'tab', class: 'tab', id: `tab-${index}`, 'aria-controls': panel.id, text: caption,
-    });
-    tab.addEventListener('click', () => selectTab(index, false));
-    tab.addEventListener('keydown', (event) => {
-      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-      if (step) {
-        event.preventDefault();
-        selectTab((index + step + tabs.length) % tabs.length, true);
-      }
-    });
-    panel.setAttribute('role', 'tabpanel');
-    panel.setAttribute('aria-labelledby', tab.id);
-    tabs.push(tab);
-    tabList.append(tab);
-    panelHolder.append(panel);
-  }
-
-  function buildCalculationPage(description, index) {
-    const panel = element('section', { class: description.highlighted ? 'panel highlighted' : 'panel', id: `panel-${index}` });
-    const page = { inputs: [], solveFor: {}, testingOrder: description.testingOrder };
-    for (const row of description.rows) {
-      const id = `field-${row.field}`;
-      const input = element('input', {
-        type: 'text', id, name: row.field, inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-        'aria-describedby': 'help-line',
-      });
-      input.value = row.defaultText;
-      helpOn(input, row.field);
-      const label = element('label', { for: id, text: row.label });
-      helpOn(label, row.labelName);
-      const unit = element('span', { class: 'unit', text: row.unit });
-      if (row.unitName) helpOn(unit, row.unitName);
-      const solve = element('span', { class: 'solve' });
-      if (row.solveFor) {
-        const radio = element('input', {
-          type: 'radio', name: `solve-${index}`, id: `solve-${row.solveFor}`, 'aria-label': row.solveForName,
-        });
-        page.solveFor[row.solveFor] = radio;
-        solve.append(radio);
-      }
-      panel.append(element('div', { class: 'row' }, [solve, label, element('div', { class: 'input-and-unit' }, [input, unit])]));
-      page.inputs.push(input);
-    }
-    const bereken = element('button', { type: 'button', class: 'button bereken', id: description.button, text: texts.buttonCaption });
-    bereken.addEventListener('click', () => calculate(index));
-    panel.append(element('div', { class: 'actions' }, [bereken]));
-    // Over the page's bare background, the page's own help text.
-    panel.addEventListener('mouseover', (event) => {
-      if (event.target === panel) setHelp(texts.help[description.sheet] || '');
-    });
-    pages.push(page);
-    addTab(description.caption, panel, index);
-  }
-
-  function buildInformationPage(information, index) {
-    const panel = element('section', { class: 'panel information', id: `panel-${index}` });
-    const banner = element('a', { class: 'banner', href: information.website, target: '_blank', rel: 'noopener' }, [
-      element('img', { src: 'banner.png', srcset: 'banner.png 1x, banner@2x.png 2x', alt: 'www.brenlo.nl', width: '337', height: '41' }),
-    ]);
-    helpOn(banner, 'Image1');
-    panel.append(banner);
-    information.lines.forEach((line, i) => {
-      const paragraph = element('p');
-      const at = i === information.linkLine ? line.indexOf(information.linkWord) : -1;
-      if (at >= 0) {
-        const link = element('a', {
-          class: 'link-word', href: information.informationPage, target: '_blank', rel: 'noopener', text: information.linkWord,
-        });
-        paragraph.append(line.slice(0, at), link, line.slice(at + information.linkWord.length));
-      } else {
-        paragraph.textContent = line || '\u00a0';
-      }
-      panel.append(paragraph);
-    });
-    panel.append(element('p', { class: 'copyright', text: information.copyright }));
-    panel.addEventListener('mouseover', (event) => {
-      if (event.target === panel) setHelp(texts.help.TabSheet5 || '');
-    });
-    addTab(information.caption, panel, index);
-  }
-
-  // Enter on a field, a solve-for button, a tab or a Bereken button clicks
-  // the Bereken button of the page shown; with Shift, Ctrl or Alt nothing.
-  function onKey(event) {
-    if (event.key !== 'Enter' || box.open) return;
-    if (!event.target.matches('input[type="text"], input[type="radio"], .tab, .bereken')) return;
-    event.preventDefault();
-    if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
-    if (current < pages.length) calculate(current);
-  }
-
-  function build() {
-    texts.pages.forEach((description, i) => buildCalculationPage(description, i));
-    buildInformationPage(texts.information, texts.pages.length);
-    document.addEventListener('keydown', onKey);
-    selectTab(texts.pages.length, false);
-    document.getElementById('loading').remove();
-    document.body.dataset.ready = 'true';
-  }
-
-  window.TolvanaCore().then((module) => {
-    core = module;
-    texts = module.describe();
-    window.tolvanaCore = module; // for the tests, which compare it with the desktop's core
-    build();
+// The tab strip: arrows go round, Home and End go to the first and last.
+function selectTab(index, moveFocus) {
+  tabs.forEach((tab, i) => {
+    const selected = i === index;
+    tab.setAttribute('aria-selected', String(selected));
+    tab.tabIndex = selected ? 0 : -1;
+    panels[i].hidden = !selected;
   });
+  tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  if (moveFocus) tabs[index].focus();
+}
+tabs.forEach((tab, index) => {
+  tab.addEventListener('click', () => selectTab(index, false));
+  tab.addEventListener('keydown', (event) => {
+    const last = tabs.length - 1;
+    const to = { ArrowRight: (index + 1) % tabs.length, ArrowLeft: (index + last) % tabs.length, Home: 0, End: last }[event.key];
+    if (to !== undefined) {
+      event.preventDefault();
+      selectTab(to, true);
+    }
+  });
+});
+selectTab(tabs.findIndex((tab) => tab.getAttribute('aria-selected') === 'true'), false);
 
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+// Enter on a field, a solve-for button, a tab or a Bereken button clicks the
+// Bereken button of the page shown; with Shift, Ctrl or Alt nothing.
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || boxOpen()) return;
+  if (!event.target.matches('input[type="text"], input[type="radio"], .tab, .bereken')) return;
+  event.preventDefault();
+  if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+  const bereken = panels.find((panel) => !panel.hidden)?.querySelector('.bereken');
+  if (bereken) bereken.click();
+});
+
+// The core: its loader script, then its WebAssembly, streamed while the page
+// is already drawn. A failure is said with a button to try again.
+function loadScript() {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'tolvana_core.js';
+    script.onload = resolve;
+    script.onerror = () => {
+      script.remove();
+      reject(new Error('tolvana_core.js could not be loaded'));
+    };
+    document.head.append(script);
+  });
+}
+async function instantiate() {
+  if (typeof WebAssembly !== 'object') throw new Error('this browser runs no WebAssembly');
+  if (typeof window.TolvanaCore !== 'function') await loadScript();
+  return window.TolvanaCore();
+}
+let core = null;
+let loading = null;
+function loadCore() {
+  loadFailure.hidden = true;
+  loading = instantiate().then((module) => {
+    core = module;
+    window.tolvanaCore = module; // for the tests, which compare it with the desktop's core
+    performance.mark('tolvana-ready');
+    document.body.dataset.ready = 'true';
+    return module;
+  }, (error) => {
+    sayLoadFailure(error);
+    return null;
+  });
+  return loading;
+}
+function sayLoadFailure(error) {
+  document.getElementById('load-failure-detail').textContent = String(error && error.message ? error.message : error);
+  loadFailure.hidden = false;
+}
+let modulesFailed = false;
+document.getElementById('retry').addEventListener('click', () => {
+  if (modulesFailed) window.location.reload(); // a page's own script is missing: start again
+  else if (!core) loadCore();
+});
+
+// The services a page's module gets with its panel.
+const services = {
+  separator: () => separator,
+  boxOpen,
+  showBox,
+  announce,
+  // The core, once it has arrived; null (and the failure said) if it cannot.
+  async whenCore() {
+    const module = core || await loading;
+    if (!module) document.getElementById('retry').focus();
+    return module;
+  },
+  // An exception in a click becomes the failure report, never silence; the
+  // core writes its text as the window would, if it still can.
+  showFailure(error) {
+    let message = String(error && error.message ? error.message : error);
+    try {
+      message = core.report(message);
+    } catch {
+      // the message as it is
+    }
+    return showBox({ title: failureTitle, titleLang: 'en', message, messageLang: 'en' });
+  },
+};
+
+loadCore();
+for (const panel of panels) {
+  const name = panel.dataset.module;
+  if (name) {
+    import(`./pages/${name}.js`).then((module) => module.default(panel, services), (error) => {
+      modulesFailed = true;
+      sayLoadFailure(error);
+    });
   }
-})();
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}

@@ -1,124 +1,103 @@
-// The calculator's core for the web page: one click of a page through the
-// same procedure the desktop window runs, and every text the page shows,
-// from the same tables the window is built from.
+// The calculator's core for the web page: one click of a calculation page
+// through the same procedure the desktop window runs. The page itself is
+// written from the same tables when the site is built (web/html/); what a
+// click's outcome means for the page (which box, under which title, in which
+// language) is said here, so the page's script holds no rule of the window.
 #include "click.h"
 #include "failure.h"
-#include "help_line.h"
 #include "information_text.h"
-#include "links.h"
-#include "page_texts.h"
 #include "page_layout.h"
+#include "page_texts.h"
 
 #include <emscripten/bind.h>
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
 namespace {
 
 using emscripten::val;
-using tolvana::kMaxFields;
+using tolvana::Outcome;
 
-// One click of calculation page `pageIndex` (0 to 3). Returns {outcome,
-// message, texts}: outcome one of "blank", "conversion", "fault", "computed",
-// "nothing"; message the failure report's text (with its full stop) or the
-// too-many-blank-fields text; texts the fields afterwards, in reading order.
+constexpr const char* kOutcomes[] = {"blank", "conversion", "fault", "computed", "nothing"};
+static_assert(std::size(kOutcomes) == static_cast<std::size_t>(Outcome::NothingToDo) + 1,
+              "one name for every outcome of a click");
+
+// The window's messages from number conversion and floating-point faults,
+// and the too-many-blank-fields box's title, are English; its text is Dutch.
+constexpr const char* kFailureLanguage = "en";
+constexpr const char* kPageLanguage = "nl";
+
+[[noreturn]] void refuse(const std::string& why) { val::global("Error").new_(val("click: " + why)).throw_(); }
+
+// One click of calculation page `pageIndex` (0 to 3), its fields' texts in
+// reading order and its checked solve-for button by place in testing order
+// (-1: none). Returns {outcome, title, titleLang, message, messageLang,
+// texts, target}: outcome one of kOutcomes; title "" when no box is shown;
+// texts the fields afterwards; target the field written, or -1.
+// A page that does not exist or a wrong number of texts throws an Error.
 val click(int pageIndex, const val& texts, int checked, const std::string& separator)
 {
     const auto pages = tolvana::layout::calculationPages();
     if (pageIndex < 0 || static_cast<std::size_t>(pageIndex) >= pages.size())
-        return val::null();
+        refuse("there is no calculation page " + std::to_string(pageIndex));
     const tolvana::Page& page = *pages[static_cast<std::size_t>(pageIndex)].page;
-    std::array<std::string, kMaxFields> fields;
-    for (std::size_t i = 0; i < page.fields.size(); ++i)
+    if (!texts.isArray() || texts["length"].as<std::size_t>() != page.fields.size())
+        refuse("page " + std::to_string(pageIndex) + " takes " + std::to_string(page.fields.size()) + " texts");
+    if (checked < -1 || checked >= static_cast<int>(page.solveFor.size()))
+        refuse("page " + std::to_string(pageIndex) + " has no solve-for button " + std::to_string(checked));
+    std::array<std::string, tolvana::kMaxFields> fields;
+    for (std::size_t i = 0; i < page.fields.size(); ++i) {
+        if (!texts[i].isString())
+            refuse("text " + std::to_string(i) + " is not a string");
         fields[i] = texts[i].as<std::string>();
+    }
     tolvana::PageTexts window(page, std::move(fields), checked);
     const tolvana::ClickResult result = tolvana::click(page, window, separator);
 
-    static constexpr const char* kOutcomes[] = {"blank", "conversion", "fault", "computed", "nothing"};
     val answer = val::object();
-    answer.set("outcome", std::string(kOutcomes[static_cast<int>(result.outcome)]));
-    if (result.outcome == tolvana::Outcome::TooManyBlankFields)
-        answer.set("message", std::string(tolvana::kTooManyBlankFieldsText));
-    else if (!result.message.empty())
-        answer.set("message", tolvana::failureReportText(result.message));
-    else
-        answer.set("message", std::string());
+    answer.set("outcome", std::string(kOutcomes[static_cast<std::size_t>(result.outcome)]));
+    std::string title, message;
+    const char* messageLanguage = kFailureLanguage;
+    switch (result.outcome) {
+    case Outcome::TooManyBlankFields:
+        title = tolvana::information::kErrorTitle;
+        message = tolvana::kTooManyBlankFieldsText;
+        messageLanguage = kPageLanguage;
+        break;
+    case Outcome::ConversionError:
+    case Outcome::FloatingPointFault:
+        title = tolvana::information::kApplicationTitle;
+        message = tolvana::failureReportText(result.message);
+        break;
+    case Outcome::Computed:
+    case Outcome::NothingToDo:
+        break;
+    }
+    answer.set("title", title);
+    answer.set("titleLang", std::string(kFailureLanguage));
+    answer.set("message", message);
+    answer.set("messageLang", std::string(messageLanguage));
     val written = val::array();
     for (std::size_t i = 0; i < page.fields.size(); ++i)
         written.call<void>("push", window.texts()[i]);
     answer.set("texts", written);
+    answer.set("target", result.outcome == Outcome::Computed
+                             ? static_cast<int>(page.solveFor[static_cast<std::size_t>(checked)].target)
+                             : -1);
     return answer;
 }
 
-val text(const char* s) { return val(std::string(s ? s : "")); }
-
-// Everything the page shows: the four calculation pages with their rows,
-// the help texts by field, the information page and the two boxes' titles.
-val describe()
-{
-    val help = val::object();
-    for (const auto& handler : tolvana::help::handlers())
-        for (const char* widget : handler.widgets)
-            if (widget)
-                help.set(std::string(widget), text(handler.text));
-
-    val pages = val::array();
-    for (const auto& layout : tolvana::layout::calculationPages()) {
-        val rows = val::array();
-        for (const auto& row : layout.rows) {
-            val r = val::object();
-            r.set("labelName", text(row.label));
-            r.set("label", text(row.caption));
-            r.set("unitName", text(row.unitLabel));
-            r.set("field", text(row.field));
-            r.set("defaultText", text(row.defaultText));
-            r.set("unit", text(row.unitCaption));
-            r.set("solveFor", text(row.solveFor));
-            r.set("solveForName", text(row.solveForName));
-            rows.call<void>("push", r);
-        }
-        val p = val::object();
-        p.set("caption", text(layout.caption));
-        p.set("button", text(layout.button));
-        p.set("highlighted", layout.highlightedFields);
-        p.set("sheet", text(layout.sheet));
-        p.set("rows", rows);
-        // The solve-for buttons in testing order, as the click wants them.
-        val order = val::array();
-        for (const auto& solveFor : layout.page->solveFor)
-            order.call<void>("push", std::string(solveFor.button));
-        p.set("testingOrder", order);
-        pages.call<void>("push", p);
-    }
-
-    val lines = val::array();
-    for (const char* line : tolvana::information::lines())
-        lines.call<void>("push", text(line));
-    val information = val::object();
-    information.set("caption", text(tolvana::information::kCaption));
-    information.set("lines", lines);
-    information.set("linkLine", tolvana::information::kLinkLine);
-    information.set("linkWord", text(tolvana::information::kLinkWord));
-    information.set("copyright", text(tolvana::information::kCopyright));
-    information.set("website", text(tolvana::links::kWebsite));
-    information.set("informationPage", text(tolvana::links::kInformationPage));
-
-    val all = val::object();
-    all.set("pages", pages);
-    all.set("help", help);
-    all.set("information", information);
-    all.set("buttonCaption", text(tolvana::layout::kButtonCaption));
-    all.set("errorTitle", text(tolvana::information::kErrorTitle));
-    all.set("applicationTitle", text(tolvana::information::kApplicationTitle));
-    return all;
-}
+// The failure report's text of any message, as the window writes it: for an
+// exception the page catches outside the click procedure.
+std::string report(const std::string& message) { return tolvana::failureReportText(message); }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tolvana)
 {
     emscripten::function("click", &click);
-    emscripten::function("describe", &describe);
+    emscripten::function("report", &report);
 }

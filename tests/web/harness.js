@@ -40,11 +40,13 @@ export function launch() {
 }
 
 export const phone = { width: 360, height: 640 };
+export const phoneWidths = [320, 360, 390];
 export const desktop = { width: 1280, height: 800 };
 
 // A fresh page at `address`, ready when the core has built the five pages.
-export async function open(browser, address, { locale = 'nl-NL', viewport = phone, bypassCSP = false } = {}) {
-  const context = await browser.newContext({ locale, viewport, hasTouch: viewport === phone, bypassCSP });
+export async function open(browser, address,
+  { locale = 'nl-NL', viewport = phone, bypassCSP = false, colorScheme = 'light' } = {}) {
+  const context = await browser.newContext({ locale, viewport, hasTouch: viewport.width < 700, bypassCSP, colorScheme });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
@@ -64,4 +66,17 @@ export async function type(page, label, text) {
   const field = shown(page).getByLabel(label, { exact: true });
   await field.fill('');
   await field.pressSequentially(text);
+}
+
+// The WCAG contrast ratio of two CSS colours 'rgb(r, g, b)'.
+export function contrast(a, b) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
+      const s = c / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
 }

@@ -8,7 +8,9 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, launch, open, shown, showPage, type, phone, desktop, root, shots } from './harness.js';
+import {
+  serve, launch, open, shown, showPage, type, phone, phoneWidths, desktop, root, shots, contrast,
+} from './harness.js';
 
 let server;
 let browser;
@@ -81,6 +83,8 @@ test('the too-many-blank-fields box: title, Dutch text, OK, focus back', async (
   const box = page.getByRole('alertdialog');
   assert.equal(await box.getByRole('heading').textContent(), 'Error');
   assert.equal(await box.locator('#box-text').textContent(), 'Er zijn teveel velden leeg gelaten, vul deze alsnog in.');
+  assert.deepEqual([await box.getByRole('heading').getAttribute('lang'), await box.locator('#box-text').getAttribute('lang')],
+    ['en', 'nl'], 'the English title is marked as English');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
   await page.keyboard.press('Enter');
   assert.equal(await box.isVisible(), false);
@@ -100,6 +104,7 @@ test('the failure report shows the text as typed, and a failure changes no field
   assert.equal(await box.getByRole('heading').textContent(), 'Tolvana');
   assert.equal(await box.locator('#box-text').textContent(), "'<b>12</b>' is not a valid floating point value.");
   assert.equal(await box.locator('#box-text b').count(), 0);
+  assert.equal(await box.locator('#box-text').getAttribute('lang'), 'en');
   await box.getByRole('button', { name: 'OK' }).click();
   const afterwards = await shown(page).locator('input[type="text"]').evaluateAll((inputs) => inputs.map((i) => i.value));
   assert.deepEqual(afterwards, before);
@@ -242,27 +247,31 @@ test('the page writes the same texts as the desktop on random clicks', async () 
   await context.close();
 });
 
-for (const [name, viewport] of [['phone', phone], ['desktop', desktop]]) {
-  test(`no accessibility violations, and a screenshot of every page (${name}, ${viewport.width}x${viewport.height})`, async () => {
-    const { context, page } = await open(browser, address, { viewport, bypassCSP: true }); // to add axe
-    await page.addScriptTag({ path: path.join(root, 'tests/web/node_modules/axe-core/axe.min.js') });
-    fs.mkdirSync(shots, { recursive: true });
-    const captions = [P1, P2, P3, P4, 'Informatie'];
-    for (const [i, caption] of captions.entries()) {
-      await showPage(page, caption);
-      await page.mouse.move(0, 0);
+const captions = [P1, P2, P3, P4, 'Informatie'];
+const sizes = [...phoneWidths.map((width) => ({ width, height: 640 })), desktop];
+for (const colorScheme of ['light', 'dark']) {
+  for (const viewport of sizes) {
+    const name = `${viewport.width}-${colorScheme}`;
+    test(`no accessibility violations, and a screenshot of every page (${viewport.width}x${viewport.height}, ${colorScheme})`, async () => {
+      const { context, page } = await open(browser, address, { viewport, colorScheme, bypassCSP: true }); // to add axe
+      await page.addScriptTag({ path: path.join(root, 'tests/web/node_modules/axe-core/axe.min.js') });
+      fs.mkdirSync(shots, { recursive: true });
+      for (const [i, caption] of captions.entries()) {
+        await showPage(page, caption);
+        await page.mouse.move(0, 0);
+        const result = await page.evaluate(() => window.axe.run(document));
+        assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`), [], caption);
+        await page.screenshot({ path: path.join(shots, `${name}-page${i + 1}.png`) });
+      }
+      // A box, too, for the check and the picture.
+      await showPage(page, P3);
+      await shown(page).getByLabel('Boring:').press('Enter');
       const result = await page.evaluate(() => window.axe.run(document));
-      assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`), [], caption);
-      await page.screenshot({ path: path.join(shots, `${name}-page${i + 1}.png`), fullPage: true });
-    }
-    // A box, too, for the check and the picture.
-    await showPage(page, P3);
-    await shown(page).getByLabel('Boring:').press('Enter');
-    const result = await page.evaluate(() => window.axe.run(document));
-    assert.deepEqual(result.violations.map((v) => v.id), []);
-    await page.screenshot({ path: path.join(shots, `${name}-box.png`) });
-    await context.close();
-  });
+      assert.deepEqual(result.violations.map((v) => v.id), []);
+      await page.screenshot({ path: path.join(shots, `${name}-box.png`) });
+      await context.close();
+    });
+  }
 }
 
 test('touch targets are at least 44 by 44 and text at least 16 px on the phone', async () => {
@@ -283,5 +292,269 @@ test('touch targets are at least 44 by 44 and text at least 16 px on the phone',
     });
     assert.deepEqual(small, { tooSmall: [], texts: [] }, caption);
   }
+  await context.close();
+});
+
+// Everything right of the screen's edge, outside the tab strip (which scrolls).
+function overflowing(page) {
+  return page.evaluate(() => {
+    const right = document.documentElement.clientWidth;
+    const wide = [...document.querySelectorAll('body *')]
+      .filter((e) => e.getClientRects().length > 0 && !e.closest('.tabs'))
+      .filter((e) => e.getBoundingClientRect().right > right + 0.5)
+      .map((e) => `${e.tagName.toLowerCase()}#${e.id}.${e.className}: ${e.textContent.slice(0, 20)}`);
+    return { scrolls: document.documentElement.scrollWidth > right, wide };
+  });
+}
+
+test('nothing is wider than a phone screen of 320, 360 or 390 px, on any page', async () => {
+  for (const width of phoneWidths) {
+    const { context, page } = await open(browser, address, { viewport: { width, height: 640 } });
+    for (const caption of captions) {
+      await showPage(page, caption);
+      assert.deepEqual(await overflowing(page), { scrolls: false, wide: [] }, `${caption} at ${width} px`);
+    }
+    await context.close();
+  }
+});
+
+test('at 360x640 Bereken and the help line are on the first screen; the tabs are one row, also at 1280', async () => {
+  for (const viewport of [phone, desktop]) {
+    const { context, page } = await open(browser, address, { viewport });
+    const tops = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((t) => Math.round(t.getBoundingClientRect().top)));
+    assert.equal(new Set(tops).size, 1, `tab rows at ${viewport.width} px`);
+    for (const caption of [P1, P2, P3, P4]) {
+      await showPage(page, caption);
+      for (const target of [shown(page).getByRole('button', { name: 'Bereken' }), page.locator('#help-line')]) {
+        const box = await target.boundingBox();
+        assert.ok(box.y >= 0 && box.y + box.height <= viewport.height, `${caption}: ${JSON.stringify(box)}`);
+      }
+    }
+    await context.close();
+  }
+});
+
+test('while typing with a phone keyboard open, the focused field and its help text are in view', async () => {
+  // The keyboard takes half the screen: the page is left 360 x 320.
+  const { context, page } = await open(browser, address, { viewport: { width: 360, height: 320 } });
+  await page.getByRole('tab', { name: P2 }).tap();
+  const field = shown(page).getByLabel('Drijfstanglengte:');
+  await field.tap();
+  await field.pressSequentially('95');
+  const help = page.locator('#help-line');
+  assert.equal(await help.textContent(), 'De lengte van de drijfstang van hart tot hart in millimeters.');
+  const [fieldBox, helpBox] = [await field.boundingBox(), await help.boundingBox()];
+  assert.ok(helpBox.y >= 0 && helpBox.y + helpBox.height <= 320.5, `help line at ${JSON.stringify(helpBox)}`);
+  assert.ok(fieldBox.y >= 0 && fieldBox.y + fieldBox.height <= helpBox.y, `field at ${JSON.stringify(fieldBox)}`);
+  await context.close();
+});
+
+test('a tap near the corner of the solve-for cell checks its button', async () => {
+  const { context, page } = await open(browser, address);
+  await showPage(page, P4);
+  const radio = shown(page).getByRole('radio', { name: 'Bereken toeren' });
+  const cell = await radio.evaluate((r) => r.closest('.solve').getBoundingClientRect().toJSON());
+  assert.ok(cell.width >= 44 && cell.height >= 44, JSON.stringify(cell));
+  await page.touchscreen.tap(cell.x + 4, cell.y + 4);
+  assert.equal(await radio.isChecked(), true);
+  await page.touchscreen.tap(cell.x + cell.width - 4, cell.y + cell.height + 40 - 4); // the next row's cell
+  assert.equal(await shown(page).getByRole('radio', { name: 'Bereken voortandwiel' }).isChecked(), true);
+  await context.close();
+});
+
+// [page, field id, accessible name, description]: the unit is in the name,
+// the field's own help text (not the shared line) is the description.
+const namedFields = [
+  [P1, 'field-TimingEdit', 'Timing: graden', 'Uitlaatpoorttiming/spoelpoorttiming in graden van de krukas.'],
+  [P2, 'field-DeckEdit2', 'Deck: mm', 'Afstand bovenkant cilinder tot bovenste dode punt in millimeters.'],
+  [P3, 'field-PoortmapbreedteEdit', 'Poortmapbreedte: mm',
+    'De breedte van de poort gemeten bij een vlakliggende poortmap in millimeters.'],
+  [P4, 'field-InterneverhoudingEdit', 'Interne verhouding:', 'De verhouding tussen draaisnelheid krukas en voortandwielas.'],
+  [P4, 'field-SnelheidEdit', 'Snelheid: km/h', 'De snelheid in kilometers per uur.'],
+];
+test('a screen reader hears each field with its unit and its own help text', async () => {
+  const { context, page } = await open(browser, address);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Accessibility.enable');
+  await showPage(page, P1);
+  await shown(page).getByLabel('Slag:').hover(); // the shared line now says something else
+  for (const [caption, id, name, description] of namedFields) {
+    await showPage(page, caption);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const { node } = await cdp.send('DOM.describeNode', {
+      objectId: (await cdp.send('Runtime.evaluate', { expression: `document.getElementById('${id}')` })).result.objectId,
+    });
+    const field = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+    assert.deepEqual([field.role.value, field.name.value, field.description?.value], ['textbox', name, description], id);
+  }
+  await context.close();
+});
+
+test('a result and a box are announced in a polite live region', async () => {
+  const { context, page } = await open(browser, address);
+  const region = page.locator('#announce');
+  assert.equal(await region.getAttribute('aria-live'), 'polite');
+  await showPage(page, P4);
+  await type(page, 'Toeren:', '6000');
+  await shown(page).getByRole('radio', { name: 'Bereken snelheid' }).check();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('announce').textContent.trim() === 'Snelheid: 39,7 km/h');
+  await type(page, 'Toeren:', 'x');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('announce').textContent.includes("'x' is not a valid"));
+  assert.equal(await region.locator('[lang="en"]').last().textContent(), "'x' is not a valid floating point value. ");
+  await context.close();
+});
+
+// The focus ring's colour against the colour it is drawn on (the nearest
+// background behind the focused element), for every stop of the Tab key.
+for (const colorScheme of ['light', 'dark']) {
+  test(`the focus ring stands out at least 3:1 wherever it is drawn (${colorScheme})`, async () => {
+    const { context, page } = await open(browser, address, { colorScheme });
+    const weak = [];
+    for (const caption of captions) {
+      await showPage(page, caption);
+      const radio = shown(page).getByRole('radio').first();
+      if (await radio.count()) await radio.check(); // an unchecked group is passed over
+      await page.getByRole('tab', { name: caption }).focus();
+      for (let stop = 0; stop < 16; ++stop) {
+        await page.keyboard.press('Tab');
+        const ring = await page.evaluate(() => {
+          const focused = document.activeElement;
+          const style = getComputedStyle(focused);
+          let under = focused.parentElement;
+          while (under && getComputedStyle(under).backgroundColor.match(/rgba\(.*, 0\)|transparent/)) under = under.parentElement;
+          return {
+            id: focused.id || focused.className, color: style.outlineColor, width: parseFloat(style.outlineWidth),
+            style: style.outlineStyle, under: under ? getComputedStyle(under).backgroundColor : 'rgb(255, 255, 255)',
+          };
+        });
+        if (ring.id === 'help-line' || ring.id === '') break;
+        const ratio = contrast(ring.color, ring.under);
+        if (ring.style === 'none' || ring.width < 2 || ratio < 3) weak.push({ caption, ...ring, ratio });
+      }
+    }
+    assert.deepEqual(weak, []);
+    await context.close();
+  });
+}
+
+test('Tab goes through Poortbreedte as on the desktop: the fields and Bereken, then the solve-for buttons', async () => {
+  const { context, page } = await open(browser, address);
+  await showPage(page, P3);
+  await shown(page).getByRole('radio', { name: 'Bereken poortmapbreedte' }).check();
+  await page.getByRole('tab', { name: P3 }).focus();
+  const order = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+  }
+  assert.deepEqual(order, ['field-WerkelijkebreedteEdit', 'field-PoortmapbreedteEdit', 'field-BoringEdit', 'Bereken',
+    'solve-PoortmapbreedteRadioButton']);
+  await context.close();
+});
+
+test('the tab list: arrows go round, Home and End go to the first and the last page', async () => {
+  const { context, page } = await open(browser, address);
+  const selected = () => page.locator('[role="tab"][aria-selected="true"]').textContent();
+  await page.getByRole('tab', { name: 'Informatie' }).focus();
+  for (const [key, caption] of [['Home', P1], ['ArrowLeft', 'Informatie'], ['ArrowRight', P1], ['End', 'Informatie']]) {
+    await page.keyboard.press(key);
+    assert.equal(await selected(), caption, key);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), caption);
+    assert.equal(await shown(page).getAttribute('aria-labelledby'), await page.getByRole('tab', { name: caption }).getAttribute('id'));
+  }
+  await context.close();
+});
+
+test('the pages are drawn and take typing before the core arrives; a click then waits for it', async () => {
+  const browserContext = await browser.newContext({ viewport: phone, locale: 'nl-NL' });
+  const page = await browserContext.newPage();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/tolvana_core.wasm', async (route) => { await held; await route.continue(); });
+  await page.goto(address);
+  await showPage(page, P4);
+  await type(page, 'Toeren:', '6000');
+  await shown(page).getByRole('radio', { name: 'Bereken snelheid' }).check();
+  await shown(page).getByRole('button', { name: 'Bereken' }).click();
+  assert.equal(await page.evaluate(() => document.body.dataset.ready), undefined);
+  release();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => document.getElementById('field-SnelheidEdit').value === '39,7');
+  assert.equal(await page.evaluate(() => performance.getEntriesByName('tolvana-ready').length), 1);
+  await browserContext.close();
+});
+
+test('a core that cannot load is said in Dutch, with a button that tries again', async () => {
+  for (const [how, block] of [
+    ['the .wasm blocked', (page) => page.route('**/tolvana_core.wasm', (route) => route.abort())],
+    ['the loader blocked', (page) => page.route('**/tolvana_core.js', (route) => route.abort())],
+    ['no WebAssembly', (page) => page.addInitScript(() => { delete window.WebAssembly; })],
+  ]) {
+    const browserContext = await browser.newContext({ viewport: phone, locale: 'nl-NL' });
+    const page = await browserContext.newPage();
+    await block(page);
+    await page.goto(address);
+    const failure = page.getByRole('alert');
+    await failure.waitFor();
+    assert.match(await failure.textContent(), /De rekenkern van Tolvana kon niet worden geladen/, how);
+    await showPage(page, P4); // a click says where the failure is
+    await shown(page).getByRole('button', { name: 'Bereken' }).click();
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Opnieuw proberen', how);
+    if (how !== 'no WebAssembly') {
+      await page.unrouteAll();
+      await failure.getByRole('button', { name: 'Opnieuw proberen' }).click();
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await failure.isVisible(), false, how);
+      await type(page, 'Toeren:', '6000');
+      await shown(page).getByRole('radio', { name: 'Bereken snelheid' }).check();
+      await page.keyboard.press('Enter');
+      assert.equal(await shown(page).getByLabel('Snelheid:').inputValue(), '39,7', how);
+    }
+    await browserContext.close();
+  }
+});
+
+test('without JavaScript the information page is there and a message says why nothing computes', async () => {
+  const browserContext = await browser.newContext({ viewport: phone, javaScriptEnabled: false });
+  const page = await browserContext.newPage();
+  await page.goto(address);
+  assert.match(await page.locator('main').textContent(), /Zet JavaScript aan/);
+  assert.match(await shown(page).textContent(), /Tolvana v2/);
+  await browserContext.close();
+});
+
+test('an exception in a click becomes the failure box, and the binding refuses a wrong call clearly', async () => {
+  const { context, page } = await open(browser, address);
+  const refusals = await page.evaluate(() => [[7, [], -1], [0, ['1'], -1], [0, ['', '', '', '43', '90'], 5]].map((call) => {
+    try { window.tolvanaCore.click(...call, ','); return 'no error'; } catch (error) { return `${error.constructor.name}: ${error.message}`; }
+  }));
+  assert.deepEqual(refusals, ['Error: click: there is no calculation page 7', 'Error: click: page 0 takes 5 texts',
+    'Error: click: page 0 has no solve-for button 5']);
+  await page.evaluate(() => { window.tolvanaCore.click = () => { throw new RangeError('the core stopped'); }; });
+  await showPage(page, P4);
+  await type(page, 'Toeren:', '6000');
+  await page.keyboard.press('Enter');
+  const box = page.getByRole('alertdialog');
+  assert.equal(await box.getByRole('heading').textContent(), 'Tolvana');
+  assert.equal(await box.locator('#box-text').textContent(), 'the core stopped.');
+  await context.close();
+});
+
+test('the text follows the browser font size', async () => {
+  const { context, page } = await open(browser, address);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Page.setFontSizes', { fontSizes: { standard: 24 } });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await showPage(page, P1);
+  const sizes = await page.evaluate(() => ({
+    root: getComputedStyle(document.documentElement).fontSize,
+    label: getComputedStyle(document.querySelector('label.caption')).fontSize,
+    bereken: document.querySelector('[role="tabpanel"]:not([hidden]) .bereken').getBoundingClientRect().height,
+  }));
+  assert.deepEqual(sizes, { root: '24px', label: '24px', bereken: 66 });
+  assert.deepEqual(await overflowing(page), { scrolls: false, wide: [] });
   await context.close();
 });

@@ -1,0 +1,101 @@
+// Build tool: writes the page's HTML from its template and the tables, so
+// that the browser draws every page before the core has arrived.
+//   tolvana_page_html TEMPLATE.html OUTPUT.html
+// The template's markers <!--tabs-->, <!--panels--> and <!--modules--> are
+// replaced by the tab strip, the panels and the preloads of the panels'
+// script modules; @FAILURE_TITLE@ by the failure report's title.
+#include "html_text.h"
+#include "information_text.h"
+#include "page_layout.h"
+#include "panels.h"
+#include "web_pages.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tolvana::html::attribute;
+using tolvana::html::escape;
+using tolvana::html::Panel;
+
+// Tab order: the calculation pages, the web edition's own pages, then the
+// information page.
+std::vector<Panel> allPanels()
+{
+    std::vector<Panel> panels;
+    int index = 0;
+    for (const auto& page : tolvana::layout::calculationPages())
+        panels.push_back(tolvana::html::calculationPanel(page, index++));
+    for (const auto& page : tolvana::web::formPages())
+        panels.push_back(tolvana::html::formPanel(page));
+    panels.push_back(tolvana::html::informationPanel());
+    return panels;
+}
+
+void replace(std::string& text, const std::string& marker, const std::string& with)
+{
+    const auto at = text.find(marker);
+    if (at == std::string::npos)
+        throw std::runtime_error("the template has no " + marker);
+    text.replace(at, marker.size(), with);
+}
+
+std::string page(std::string text)
+{
+    const std::vector<Panel> panels = allPanels();
+    std::string tabs, bodies, modules;
+    std::set<std::string> preloaded;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const Panel& panel = panels[i];
+        const std::string n = std::to_string(i), tab = "tab-" + n, id = "panel-" + n;
+        const bool shown = panel.shownAtStart;
+        tabs += "<button type=\"button\" role=\"tab\" class=\"tab\"" + attribute("id", tab) +
+                attribute("aria-controls", id) + attribute("aria-selected", shown ? "true" : "false") +
+                attribute("tabindex", shown ? "0" : "-1") + ">" + escape(panel.caption) + "</button>\n";
+        bodies += "<section" + attribute("class", panel.classes.empty() ? "panel" : "panel " + panel.classes) +
+                  attribute("id", id) + " role=\"tabpanel\"" + attribute("aria-labelledby", tab) +
+                  attribute("data-help", panel.help) +
+                  (panel.module.empty() ? std::string() : attribute("data-module", panel.module)) +
+                  (shown ? "" : " hidden") + ">\n" + panel.body + "</section>\n";
+        if (!panel.module.empty() && preloaded.insert(panel.module).second)
+            modules += "<link rel=\"modulepreload\"" + attribute("href", "pages/" + panel.module + ".js") + ">\n";
+    }
+    replace(text, "<!--tabs-->", tabs);
+    replace(text, "<!--panels-->", bodies);
+    replace(text, "<!--modules-->", modules);
+    replace(text, "@FAILURE_TITLE@", escape(tolvana::information::kApplicationTitle));
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s TEMPLATE.html OUTPUT.html\n", argv[0]);
+        return 2;
+    }
+    try {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in)
+            throw std::runtime_error(std::string("cannot read ") + argv[1]);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string html = page(text.str());
+        std::ofstream out(argv[2], std::ios::binary);
+        out << html;
+        if (!out.flush())
+            throw std::runtime_error(std::string("cannot write ") + argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << argv[0] << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

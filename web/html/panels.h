@@ -1,0 +1,25 @@
+// The panels of the page, written as HTML when the site is built: one per
+// tab, in tab order. Every text comes from the tables in tables/.
+#pragma once
+
+#include "page_layout.h"
+#include "web_pages.h"
+
+#include <string>
+
+namespace tolvana::html {
+
+struct Panel {
+    std::string caption; // the tab's caption
+    std::string module;  // the script module that runs the panel, "" for none
+    std::string body;    // the panel's content
+    std::string classes; // extra classes of the panel
+    std::string help;    // id of the element with the help text over its background
+    bool shownAtStart = false;
+};
+
+Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);
+Panel formPanel(const web::FormPage& page);
+Panel informationPanel();
+
+} // namespace tolvana::html

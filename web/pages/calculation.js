@@ -1,0 +1,46 @@
+// A calculation page: Bereken sends the fields' texts (in reading order) and
+// the checked solve-for button (by its place in testing order) to the core's
+// click, and shows the answer: the texts written back, or the box the
+// answer names. A failed click writes no field.
+export default function calculationPage(panel, page) {
+  const form = panel.querySelector('[data-page]');
+  const pageIndex = Number(form.dataset.page);
+  const fields = [...form.querySelectorAll('input[data-field]')]
+    .sort((a, b) => Number(a.dataset.field) - Number(b.dataset.field));
+  let running = false;
+
+  function sayResult(field) {
+    const words = [field.labels[0], field, document.getElementById(`unit-${field.name}`)]
+      .filter(Boolean).map((node) => (node === field ? node.value : node.textContent));
+    page.announce([{ text: words.join(' ') }]);
+  }
+
+  async function calculate() {
+    if (running || page.boxOpen()) return;
+    running = true;
+    try {
+      const core = await page.whenCore();
+      if (!core) return;
+      const checked = form.querySelector('input[type="radio"]:checked');
+      let answer;
+      try {
+        answer = core.click(pageIndex, fields.map((field) => field.value), checked ? Number(checked.value) : -1,
+          page.separator());
+      } catch (error) {
+        await page.showFailure(error);
+        return;
+      }
+      if (answer.outcome === 'computed') {
+        answer.texts.forEach((text, i) => {
+          if (fields[i].value !== text) fields[i].value = text;
+        });
+        sayResult(fields[answer.target]);
+      }
+      if (answer.title) await page.showBox(answer);
+    } finally {
+      running = false;
+    }
+  }
+
+  form.querySelector('.bereken').addEventListener('click', calculate);
+}
