@@ -190,6 +190,7 @@
     selectTab(texts.pages.length, false);
     document.getElementById('loading').remove();
     document.body.dataset.ready = 'true';
+    performance.mark('tolvana-ready'); // the first click can compute: bench/web-speed times it
   }
 
   window.TolvanaCore().then((module) => {
