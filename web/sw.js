@@ -86,9 +86,11 @@ self.addEventListener('message', (event) => {
   if (event.data === 'tolvana-update') self.skipWaiting();
 });
 
+// A new page (even one reloaded, whose request carries the old page's id)
+// is this build's; a page already open reads its own build's cache.
 async function answer(request, clientId) {
   const pages = await readPages();
-  const cacheName = pages.clients[clientId] ?? VERSION;
+  const cacheName = (request.mode !== 'navigate' && pages.clients[clientId]) || VERSION;
   return (await caches.match(request, { cacheName, ignoreSearch: true })) ?? fetch(request);
 }
 
