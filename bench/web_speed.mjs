@@ -2,8 +2,9 @@
 // server (gzip as a host would send it, Last-Modified and no Cache-Control,
 // as Python's http.server), in Debian's Chromium through the DevTools
 // protocol: first paint, first contentful paint and the moment the first
-// click can compute (the page's performance mark 'tolvana-ready'; the blank
-// page sets it in its only script), cold (a new profile) and warm (the next
+// click can compute (the first frame drawn after the page's performance mark
+// 'tolvana-ready', and not before the first contentful paint; the blank page
+// sets the mark in its only script), cold (a new profile) and warm (the next
 // visit, with the service worker and the caches, the worker stopped as after
 // a pause), at CPU speed 1x and 4x; and the bytes a first visit transfers.
 // Usage: node bench/web_speed.mjs SITE [RUNS]   (bench/web-speed builds and runs it)
@@ -78,16 +79,36 @@ const browser = await chromium.launch({
     '--disable-component-update', '--disable-sync'],
 });
 
+// The first frame drawn after the mark: a task queued from that frame's
+// animation callback runs once it is painted. Set in the page before its own
+// scripts, so the mark is seen the moment it is made.
+function markDrawn() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    if (name === 'tolvana-ready') {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => mark('tolvana-ready-drawn');
+        channel.port2.postMessage(null);
+      });
+    }
+    return mark(name, ...rest);
+  };
+}
+
 async function timedVisit(context, name, rate) {
   const page = await context.newPage();
+  await page.addInitScript(markDrawn);
   const devtools = await context.newCDPSession(page);
   await devtools.send('Emulation.setCPUThrottlingRate', { rate });
   await page.goto(address(name), { waitUntil: 'commit' });
   const times = await page.waitForFunction(() => {
     const paint = (kind) => performance.getEntriesByName(kind, 'paint')[0]?.startTime;
-    const ready = performance.getEntriesByName('tolvana-ready', 'mark')[0]?.startTime;
+    const ready = performance.getEntriesByName('tolvana-ready-drawn', 'mark')[0]?.startTime;
     const first = paint('first-paint'), contentful = paint('first-contentful-paint');
-    return first !== undefined && contentful !== undefined && ready !== undefined && { first, contentful, ready };
+    // Nothing can be clicked before something is on the screen.
+    return first !== undefined && contentful !== undefined && ready !== undefined
+      && { first, contentful, ready: Math.max(ready, contentful) };
   }, null, { polling: 50, timeout: 60000 }).then((handle) => handle.jsonValue());
   return { page, devtools, times };
 }
@@ -115,7 +136,7 @@ async function measure(name, rate) {
   return { cold: cold.times, warm: warm.times, readyBytes, visitBytes };
 }
 
-const results = []; // { name, rate, cold, warm, readyBytes, visitBytes }
+const results = []; // { name, rate, cold, warm, readyBytes, visitBytes }; kept in TOLVANA_SPEED_RAW if set
 for (let run = 0; run < runs; run += 1) {
   for (const rate of rates) {
     const order = run % 2 ? ['page', 'blank'] : ['blank', 'page'];
@@ -124,6 +145,7 @@ for (let run = 0; run < runs; run += 1) {
   process.stderr.write(`run ${run + 1} of ${runs}\n`);
 }
 const version = browser.version();
+if (process.env.TOLVANA_SPEED_RAW) fs.writeFileSync(process.env.TOLVANA_SPEED_RAW, JSON.stringify(results, null, 1));
 await browser.close();
 for (const server of Object.values(servers)) server.close();
 fs.rmSync(blank, { recursive: true, force: true });

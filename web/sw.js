@@ -34,14 +34,16 @@ self.addEventListener('install', (event) => {
 let pagesRead = null;
 function readPages() {
   pagesRead ??= caches.match(PAGES_KEY, { cacheName: PAGES })
-    .then((stored) => (stored ? stored.json() : { active: null, clients: {} }));
+    .then((stored) => (stored ? stored.json() : null))
+    .catch(() => null)
+    .then((pages) => pages ?? { active: null, clients: {} });
   return pagesRead;
 }
 let queue = Promise.resolve();
 function changePages(change) {
   const done = queue.then(async () => {
     const pages = await readPages();
-    await change(pages);
+    if ((await change(pages)) === false) return;
     await (await caches.open(PAGES)).put(PAGES_KEY, new Response(JSON.stringify(pages)));
   });
   queue = done.catch(() => {});
@@ -49,9 +51,14 @@ function changePages(change) {
 }
 
 async function forgetClosedPages(pages) {
+  let forgotten = false;
   for (const id of Object.keys(pages.clients)) {
-    if (!(await self.clients.get(id))) delete pages.clients[id];
+    if (!(await self.clients.get(id))) {
+      delete pages.clients[id];
+      forgotten = true;
+    }
   }
+  return forgotten;
 }
 function stillRead(pages) {
   return new Set([VERSION, PAGES, ...Object.values(pages.clients)]);
@@ -77,9 +84,10 @@ self.addEventListener('activate', (event) => {
 // cache this worker did not hand out (a newer build may be filling its own).
 async function dropUnread(pages) {
   const before = new Set(Object.values(pages.clients));
-  await forgetClosedPages(pages);
+  if (!(await forgetClosedPages(pages))) return false; // nothing to write back
   const kept = stillRead(pages);
   for (const name of before) if (!kept.has(name)) await caches.delete(name);
+  return true;
 }
 
 self.addEventListener('message', (event) => {
@@ -96,6 +104,6 @@ async function answer(request, clientId) {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(answer(event.request, event.clientId));
+  event.respondWith(answer(event.request, event.clientId).catch(() => fetch(event.request)));
   if (event.request.mode === 'navigate') event.waitUntil(changePages(dropUnread));
 });
