@@ -106,7 +106,8 @@ async function firstVisit(context, address) {
   })));
   return page;
 }
-const updateBar = (page) => page.getByRole('button', { name: 'Nieuwe versie — opnieuw laden', exact: true });
+// In a polite live region, so a screen reader says it without moving the focus.
+const updateBar = (page) => page.getByRole('status').getByRole('button', { name: 'Nieuwe versie — opnieuw laden', exact: true });
 
 async function computes(page) {
   await page.getByRole('tab', { name: 'Snelheid, toeren' }).click();
