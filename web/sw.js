@@ -66,7 +66,7 @@ function stillRead(pages) {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(changePages(async (pages) => {
-    // Every page open now was loaded from the build this one replaces.
+    // Every page open now reads the build this one replaces (or an older one, noted already).
     const previous = pages.active ?? (await caches.keys()).filter((name) => name !== VERSION && name !== PAGES).pop();
     if (previous && previous !== VERSION) {
       for (const client of await self.clients.matchAll({ type: 'window', includeUncontrolled: true })) {
