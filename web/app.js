@@ -149,7 +149,3 @@ for (const panel of panels) {
     });
   }
 }
-
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}

@@ -1,26 +1,109 @@
-// Keeps the page, its script and the core's WebAssembly for use offline:
-// served from the cache first; a new build (a new version below) replaces
-// the cache as a whole.
+// Keeps the page, its script and the core's WebAssembly for use offline,
+// each build in a cache of its own. The build writes the version and the
+// file list below (scripts/web-worker), every file with the SHA-256 of its
+// content, so no stale copy from the browser's HTTP cache is ever kept.
+// A new build waits until the visitor asks for it or every page of the old
+// build is closed; a page already open keeps reading the cache of the build
+// it was loaded from until it reloads, so no page mixes two builds.
 'use strict';
 const VERSION = '@VERSION@';
-const FILES = [
-  './', 'index.html', 'style.css', 'app.js', 'tolvana_core.js', 'tolvana_core.wasm', 'manifest.webmanifest',
-  'icons/emblem.svg', 'icons/emblem-192.png', 'icons/emblem-512.png', 'banner.png', 'banner@2x.png',
-];
+const FILES = '@FILES@'; // [path, 'sha256-…'] for every file of the site
+const PAGES = 'tolvana-pages'; // which older cache each open page still reads
+const PAGES_KEY = 'pages.json';
+
+// A file exactly as the build made it: the HTTP cache's copy when it is that
+// one (the page has usually just loaded it), else the host's, past the cache.
+async function fetchExact([path, integrity]) {
+  try {
+    return await fetch(new Request(path, { integrity }));
+  } catch {
+    return fetch(new Request(path, { integrity, cache: 'reload' }));
+  }
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const responses = await Promise.all(FILES.map(fetchExact)); // all or nothing
+    const cache = await caches.open(VERSION);
+    await Promise.all(responses.map((response, i) => cache.put(FILES[i][0], response)));
+  })());
 });
 
+// { active: the build that was last active, clients: { page id: its cache } },
+// kept in a cache because the browser stops an idle worker.
+let pagesRead = null;
+function readPages() {
+  pagesRead ??= caches.match(PAGES_KEY, { cacheName: PAGES })
+    .then((stored) => (stored ? stored.json() : null))
+    .catch(() => null)
+    .then((pages) => pages ?? { active: null, clients: {} });
+  return pagesRead;
+}
+let queue = Promise.resolve();
+function changePages(change) {
+  const done = queue.then(async () => {
+    const pages = await readPages();
+    if ((await change(pages)) === false) return;
+    await (await caches.open(PAGES)).put(PAGES_KEY, new Response(JSON.stringify(pages)));
+  });
+  queue = done.catch(() => {});
+  return done;
+}
+
+async function forgetClosedPages(pages) {
+  let forgotten = false;
+  for (const id of Object.keys(pages.clients)) {
+    if (!(await self.clients.get(id))) {
+      delete pages.clients[id];
+      forgotten = true;
+    }
+  }
+  return forgotten;
+}
+function stillRead(pages) {
+  return new Set([VERSION, PAGES, ...Object.values(pages.clients)]);
+}
+
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== VERSION).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+  event.waitUntil(changePages(async (pages) => {
+    // Every page open now reads the build this one replaces (or an older one, noted already).
+    const previous = pages.active ?? (await caches.keys()).filter((name) => name !== VERSION && name !== PAGES).pop();
+    if (previous && previous !== VERSION) {
+      for (const client of await self.clients.matchAll({ type: 'window', includeUncontrolled: true })) {
+        pages.clients[client.id] ??= previous;
+      }
+    }
+    pages.active = VERSION;
+    await forgetClosedPages(pages);
+    const kept = stillRead(pages);
+    for (const name of await caches.keys()) if (!kept.has(name)) await caches.delete(name);
+  }));
 });
+
+// Once the last page of an older build is gone, its cache goes; never a
+// cache this worker did not hand out (a newer build may be filling its own).
+async function dropUnread(pages) {
+  const before = new Set(Object.values(pages.clients));
+  if (!(await forgetClosedPages(pages))) return false; // nothing to write back
+  const kept = stillRead(pages);
+  for (const name of before) if (!kept.has(name)) await caches.delete(name);
+  return true;
+}
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'tolvana-update') self.skipWaiting();
+});
+
+// A new page (even one reloaded, whose request carries the old page's id)
+// is this build's; a page already open reads its own build's cache.
+async function answer(request, clientId) {
+  const pages = await readPages();
+  const cacheName = (request.mode !== 'navigate' && pages.clients[clientId]) || VERSION;
+  return (await caches.match(request, { cacheName, ignoreSearch: true })) ?? fetch(request);
+}
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then((cached) => cached || fetch(event.request)));
+  event.respondWith(answer(event.request, event.clientId).catch(() => fetch(event.request)));
+  if (event.request.mode === 'navigate') event.waitUntil(changePages(dropUnread));
 });

@@ -1,0 +1,182 @@
+// Times the web page against a blank page, both served by the same small
+// server (gzip as a host would send it, Last-Modified and no Cache-Control,
+// as Python's http.server), in Debian's Chromium through the DevTools
+// protocol: first paint, first contentful paint and the moment the first
+// click can compute (the first frame drawn after the page's performance mark
+// 'tolvana-ready', and not before the first contentful paint; the blank page
+// sets the mark in its only script), cold (a new profile) and warm (the next
+// visit, with the service worker and the caches, the worker stopped as after
+// a pause), at CPU speed 1x and 4x; and the bytes a first visit transfers.
+// Usage: node bench/web_speed.mjs SITE [RUNS]   (bench/web-speed builds and runs it)
+import { createRequire } from 'node:module';
+import http from 'node:http';
+import zlib from 'node:zlib';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+const { chromium } = require('playwright-core');
+
+const site = path.resolve(process.argv[2]);
+const runs = Number(process.argv[3] || 7);
+const rates = [1, 4];
+const viewport = { width: 360, height: 640 };
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+};
+const compressible = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.webmanifest']);
+
+// One server for both pages: files from `folder`, gzip when asked for (made
+// once per file, so compressing costs no request any time), bytes sent counted.
+function host(folder) {
+  const zipped = new Map();
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    let file = path.join(folder, decodeURIComponent(url.pathname));
+    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
+    if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
+    fs.stat(file, (error, stat) => {
+      if (error || !stat.isFile()) { response.writeHead(404).end(); return; }
+      const modified = Math.floor(stat.mtimeMs / 1000) * 1000;
+      const headers = { 'Last-Modified': new Date(modified).toUTCString(), Vary: 'Accept-Encoding' };
+      if (Date.parse(request.headers['if-modified-since'] ?? '') >= modified) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      let body = fs.readFileSync(file);
+      const extension = path.extname(file);
+      if (compressible.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        if (!zipped.has(file)) zipped.set(file, zlib.gzipSync(body, { level: 6 }));
+        body = zipped.get(file);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Type'] = types[extension] || 'application/octet-stream';
+      headers['Content-Length'] = body.length;
+      server.bytesSent += body.length;
+      response.writeHead(200, headers).end(body);
+    });
+  });
+  server.bytesSent = 0;
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const blank = fs.mkdtempSync(path.join(os.tmpdir(), 'tolvana-blank-'));
+fs.writeFileSync(path.join(blank, 'index.html'), `<!DOCTYPE html>
+<html lang="nl">
+<head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>Leeg</title></head>
+<body><p>Tolvana</p><script>performance.mark('tolvana-ready');</script></body>
+</html>
+`);
+
+const servers = { page: await host(site), blank: await host(blank) };
+const address = (name) => `http://127.0.0.1:${servers[name].address().port}/`;
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+// The first frame drawn after the mark: a task queued from that frame's
+// animation callback runs once it is painted. Set in the page before its own
+// scripts, so the mark is seen the moment it is made.
+function markDrawn() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    if (name === 'tolvana-ready') {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => mark('tolvana-ready-drawn');
+        channel.port2.postMessage(null);
+      });
+    }
+    return mark(name, ...rest);
+  };
+}
+
+async function timedVisit(context, name, rate) {
+  const page = await context.newPage();
+  await page.addInitScript(markDrawn);
+  const devtools = await context.newCDPSession(page);
+  await devtools.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.goto(address(name), { waitUntil: 'commit' });
+  const times = await page.waitForFunction(() => {
+    const paint = (kind) => performance.getEntriesByName(kind, 'paint')[0]?.startTime;
+    const ready = performance.getEntriesByName('tolvana-ready-drawn', 'mark')[0]?.startTime;
+    const first = paint('first-paint'), contentful = paint('first-contentful-paint');
+    // Nothing can be clicked before something is on the screen.
+    return first !== undefined && contentful !== undefined && ready !== undefined
+      && { first, contentful, ready: Math.max(ready, contentful) };
+  }, null, { polling: 50, timeout: 60000 }).then((handle) => handle.jsonValue());
+  return { page, devtools, times };
+}
+
+// One cold and one warm visit in a new profile; the bytes of the cold one
+// until the first click can compute, and until its service worker is active.
+async function measure(name, rate) {
+  const context = await browser.newContext({ viewport, locale: 'nl-NL' });
+  servers[name].bytesSent = 0;
+  const cold = await timedVisit(context, name, rate);
+  const readyBytes = servers[name].bytesSent;
+  await cold.page.evaluate(async () => {
+    if (!('serviceWorker' in navigator) || !(await navigator.serviceWorker.getRegistration())) return;
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'activated' && resolve()));
+    }
+  });
+  const visitBytes = servers[name].bytesSent;
+  await cold.devtools.send('ServiceWorker.enable');
+  await cold.devtools.send('ServiceWorker.stopAllWorkers');
+  await cold.page.close();
+  const warm = await timedVisit(context, name, rate);
+  await context.close();
+  return { cold: cold.times, warm: warm.times, readyBytes, visitBytes };
+}
+
+const results = []; // { name, rate, cold, warm, readyBytes, visitBytes }; kept in TOLVANA_SPEED_RAW if set
+for (let run = 0; run < runs; run += 1) {
+  for (const rate of rates) {
+    const order = run % 2 ? ['page', 'blank'] : ['blank', 'page'];
+    for (const name of order) results.push({ name, rate, ...(await measure(name, rate)) });
+  }
+  process.stderr.write(`run ${run + 1} of ${runs}\n`);
+}
+const version = browser.version();
+if (process.env.TOLVANA_SPEED_RAW) fs.writeFileSync(process.env.TOLVANA_SPEED_RAW, JSON.stringify(results, null, 1));
+await browser.close();
+for (const server of Object.values(servers)) server.close();
+fs.rmSync(blank, { recursive: true, force: true });
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+const of = (name, rate, pick) => median(results.filter((r) => r.name === name && r.rate === rate).map(pick));
+
+const rows = [
+  ['cold', 'first paint', (r) => r.cold.first, 1.5],
+  ['cold', 'first contentful paint', (r) => r.cold.contentful, 1.5],
+  ['cold', 'first click can compute', (r) => r.cold.ready, 2],
+  ['warm', 'first paint', (r) => r.warm.first, 1.5],
+  ['warm', 'first contentful paint', (r) => r.warm.contentful, 1.5],
+  ['warm', 'first click can compute', (r) => r.warm.ready, 1.3],
+];
+console.log(`Chromium ${version}, ${viewport.width}x${viewport.height}, ${runs} runs, medians in ms from navigation start`);
+console.log('| visit | until | CPU | page | blank page | ratio | aim |');
+console.log('|---|---|---|---|---|---|---|');
+for (const [visit, until, pick, aim] of rows) {
+  for (const rate of rates) {
+    const page = of('page', rate, pick), bare = of('blank', rate, pick);
+    console.log(`| ${visit} | ${until} | ${rate}x | ${page.toFixed(0)} | ${bare.toFixed(0)} | ${(page / bare).toFixed(2)} | ≤ ${aim} |`);
+  }
+}
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const bytes = (name, pick) => median(results.filter((r) => r.name === name).map(pick));
+console.log(`\nBytes of a first visit, gzip (bodies as sent): ${kb(bytes('page', (r) => r.readyBytes))} until the first`
+  + ` click can compute, ${kb(bytes('page', (r) => r.visitBytes))} with the service worker's install;`
+  + ` blank page ${kb(bytes('blank', (r) => r.readyBytes))}`
+  + ` (ratio ${(bytes('page', (r) => r.readyBytes) / bytes('blank', (r) => r.readyBytes)).toFixed(0)})`);
