@@ -162,7 +162,7 @@ test('an impossible geometry: one Dutch message naming the field, which gets the
     assert.equal(await box.locator('#box-text').textContent(), message);
     assert.equal(await box.locator('#box-text').getAttribute('lang'), 'nl');
     await page.keyboard.press('Enter');
-    assert.equal(await page.evaluate(() => document.activeElement.id), `field-${id}`);
+    await page.waitForFunction((wanted) => document.activeElement.id === wanted, `field-${id}`);
     assert.equal(await field(page, id).getAttribute('aria-invalid'), 'true');
     assert.deepEqual(await values(page), before, id);
     assert.equal(await shown(page).locator('.ta-pictures').innerHTML(), pictures, id);
@@ -179,7 +179,9 @@ test('typing a height makes it the given one: the timing is then computed from i
   await typeInto(page, 'TaUitlaat1HoogteEdit', '23');
   assert.equal(await heightGiven.isChecked(), true);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('field-TaUitlaat1TimingEdit').value === '188,49');
+  // 176,42 by the crank-and-slider of 39,2 mm stroke, 85 mm rod and 0,5 mm deck (mpmath).
+  await page.waitForFunction(() => document.getElementById('field-TaUitlaat1TimingEdit').value === '176,42');
+  assert.equal(await field(page, 'TaUitlaat1HoogteEdit').inputValue(), '23');
   await context.close();
 });
 
@@ -266,12 +268,13 @@ test('each group of ports is a named group, each field named with its unit and d
   await context.close();
 });
 
-// Everything right of the screen's edge, outside the tab strip (which scrolls).
+// Everything right of the screen's edge, outside the tab strip (which scrolls)
+// and the live region (clipped to nothing).
 function overflowing(page) {
   return page.evaluate(() => {
     const right = document.documentElement.clientWidth;
     const wide = [...document.querySelectorAll('body *')]
-      .filter((e) => e.getClientRects().length > 0 && !e.closest('.tabs'))
+      .filter((e) => e.getClientRects().length > 0 && !e.closest('.tabs, .visually-hidden'))
       .filter((e) => e.getBoundingClientRect().right > right + 0.5)
       .map((e) => `${e.tagName.toLowerCase()}#${e.id}.${e.className.baseVal ?? e.className}: ${e.textContent.slice(0, 20)}`);
     return { scrolls: document.documentElement.scrollWidth > right, wide };

@@ -199,6 +199,9 @@ export default function timeAreaPage(panel, page) {
     });
     picturePlace.replaceChildren(...figures);
     results.hidden = false;
+    // On a phone the results lie far below the fields: bring them up.
+    const heading = results.querySelector('h2');
+    if (heading.getBoundingClientRect().top > window.innerHeight) heading.scrollIntoView({ block: 'start' });
 
     const said = ports.filter((p) => p.group === -1)
       .map((p) => `${p.name} ${p.specific} ${caption('column', 'specific').unit}`);

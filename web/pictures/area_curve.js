@@ -101,7 +101,8 @@ export function areaCurve(picture, totals, blowdownTexts, words, separator) {
     const points = [[from, 0], [from, areaAt(from)], ...inside, [to, areaAt(to)], [to, 0]];
     parts.push(el('g', { class: 'ta-exhaust ta-blowdown' }, [
       el('polygon', { points: points.map(([a, v]) => `${n(scaleX(a))},${n(scaleY(v))}`).join(' '), fill: 'currentColor', 'fill-opacity': '0.25', stroke: 'none' }),
-      el('text', { x: n(scaleX((from + to) / 2)), y: n(BOTTOM - 5), 'font-size': n(TEXT * 0.9), 'text-anchor': 'middle', fill: 'currentColor' },
+      // Its name to the right of the shading, half way up its edge.
+      el('text', { x: n(scaleX(to) + 4), y: n(scaleY(areaAt(to) / 2)), 'font-size': n(TEXT * 0.9), fill: 'currentColor' },
         words.blowdownShort),
     ]));
   }
