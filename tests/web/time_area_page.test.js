@@ -263,8 +263,10 @@ test('each group of ports is a named group, each field named with its unit and d
   }
   const timing = shown(page).getByRole('group', { name: 'Hulpuitlaten' }).getByRole('textbox', { name: 'Timing: graden' });
   assert.equal(await timing.getAttribute('id'), 'field-TaUitlaat2TimingEdit');
-  await timing.focus();
-  assert.match(await page.locator('#help-line').textContent(), /^Het aantal krukasgraden dat de poort openstaat/);
+  const help = /^Het aantal krukasgraden dat de poort openstaat, rond het onderste dode punt\./;
+  assert.match(await timing.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent), help);
+  await shown(page).locator('#caption-TaUitlaat2TimingEdit').hover();
+  assert.match(await page.locator('#help-line').textContent(), help);
   await context.close();
 });
 

@@ -101,9 +101,12 @@ export function areaCurve(picture, totals, blowdownTexts, words, separator) {
     const points = [[from, 0], [from, areaAt(from)], ...inside, [to, areaAt(to)], [to, 0]];
     parts.push(el('g', { class: 'ta-exhaust ta-blowdown' }, [
       el('polygon', { points: points.map(([a, v]) => `${n(scaleX(a))},${n(scaleY(v))}`).join(' '), fill: 'currentColor', 'fill-opacity': '0.25', stroke: 'none' }),
-      // Its name to the right of the shading, half way up its edge.
-      el('text', { x: n(scaleX(to) + 4), y: n(scaleY(areaAt(to) / 2)), 'font-size': n(TEXT * 0.9), fill: 'currentColor' },
-        words.blowdownShort),
+      // Its name above the shading's upper corner, where the rising
+      // exhaust curve leaves room on the left.
+      el('text', {
+        x: n(Math.max(scaleX(to) - 2, LEFT + TEXT * 4.5)), y: n(scaleY(areaAt(to)) - 4), 'font-size': n(TEXT * 0.9),
+        'text-anchor': 'end', fill: 'currentColor',
+      }, words.blowdownShort),
     ]));
   }
 
