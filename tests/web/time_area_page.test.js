@@ -103,10 +103,15 @@ for (const [locale, separator] of [['nl-NL', ','], ['en-US', '.']]) {
   });
 }
 
-// The page as it opens computes; returns the open page after one click.
-async function computed(options = {}) {
+// The page as it opens computes (or with a reference case filled in);
+// returns the open page after one click.
+async function computed(options = {}, reference = null) {
   const opened = await open(browser, address, options);
   await showPage(opened.page, PAGE);
+  if (reference) {
+    for (const input of await shown(opened.page).locator('input[type="text"]').all()) await input.fill('');
+    for (const [id, text] of reference.typed) await field(opened.page, id).fill(text);
+  }
   await field(opened.page, 'TaToerenEdit').press('Enter');
   await opened.page.locator('.ta-results:not([hidden])').waitFor();
   return opened;
@@ -295,7 +300,8 @@ for (const colorScheme of ['light', 'dark']) {
   for (const viewport of [phone, desktop]) {
     const name = `time-area-${viewport.width}-${colorScheme}`;
     test(`no accessibility violations and screenshots (${viewport.width}x${viewport.height}, ${colorScheme})`, async () => {
-      const { context, page } = await computed({ viewport, colorScheme, bypassCSP: true }); // to add axe
+      // The moped with an intake and a clearance volume: every kind of port, and the compression.
+      const { context, page } = await computed({ viewport, colorScheme, bypassCSP: true }, moped); // to add axe
       await page.addScriptTag({ path: path.join(root, 'tests/web/node_modules/axe-core/axe.min.js') });
       await page.mouse.move(0, 0);
       const result = await page.evaluate(() => window.axe.run(document));
@@ -306,6 +312,7 @@ for (const colorScheme of ['light', 'dark']) {
       await shown(page).locator('.ta-results').scrollIntoViewIfNeeded();
       await page.screenshot({ path: path.join(shots, `${name}-results.png`) });
       await page.screenshot({ path: path.join(shots, `${name}-full.png`), fullPage: true });
+      await shown(page).locator('.ta-results').screenshot({ path: path.join(shots, `${name}-results-only.png`) });
       await context.close();
     });
   }

@@ -104,7 +104,7 @@ export function areaCurve(picture, totals, blowdownTexts, words, separator) {
       // Its name above the shading's upper corner, where the rising
       // exhaust curve leaves room on the left.
       el('text', {
-        x: n(Math.max(scaleX(to) - 2, LEFT + TEXT * 4.5)), y: n(scaleY(areaAt(to)) - 4), 'font-size': n(TEXT * 0.9),
+        x: n(Math.max(scaleX(to) - 6, LEFT + TEXT * 4.5)), y: n(scaleY(areaAt(to)) - 6), 'font-size': n(TEXT * 0.9),
         'text-anchor': 'end', fill: 'currentColor',
       }, words.blowdownShort),
     ]));
