@@ -28,6 +28,7 @@ function sweep(opens, closes) {
 }
 
 function arcPath(radius, from, to) {
+  if (sweep(from, to) >= 360) return `${arcPath(radius, from, from + 180)} ${arcPath(radius, from + 180, from)}`;
   const [x0, y0] = at(radius, from);
   const [x1, y1] = at(radius, to);
   const large = sweep(from, to) > 180 ? 1 : 0;
@@ -35,18 +36,21 @@ function arcPath(radius, from, to) {
 }
 
 // Labels beside the circle, on the side of their angle, moved apart
-// vertically where they would overlap, each with a leader to its arc end.
-function placeLabels(labels) {
+// vertically where they would overlap (down first, then back up from the
+// lowest place), each with a leader to its arc end.
+const LABEL_TOP = TEXT;
+const LABEL_BOTTOM = CY + LABEL_RADIUS + TEXT;
+export function placeLabels(labels) {
   for (const right of [true, false]) {
     const side = labels.filter((l) => l.right === right).sort((a, b) => a.y - b.y);
-    for (let i = 1; i < side.length; ++i) side[i].y = Math.max(side[i].y, side[i - 1].y + LABEL_GAP);
-    for (let i = side.length - 2; i >= 0; --i) {
-      if (side[i + 1].y > CY + LABEL_RADIUS + TEXT) side[i + 1].y = CY + LABEL_RADIUS + TEXT;
-      side[i].y = Math.min(side[i].y, side[i + 1].y - LABEL_GAP);
+    side.forEach((label, i) => { label.y = Math.max(label.y, i ? side[i - 1].y + LABEL_GAP : LABEL_TOP); });
+    for (let i = side.length - 1; i >= 0; --i) {
+      side[i].y = Math.min(side[i].y, i === side.length - 1 ? LABEL_BOTTOM : side[i + 1].y - LABEL_GAP);
     }
   }
   return labels;
 }
+export const LABEL_SPACING = LABEL_GAP;
 
 function fill(template, values) {
   return template.replace(/\{(\w+)\}/g, (whole, key) => (key in values ? values[key] : whole));
