@@ -60,9 +60,13 @@ async function typeInto(page, id, text) {
   await f.fill('');
   await f.pressSequentially(text);
 }
-// Every field of the page empty, then the case's texts typed with real keys.
+// Every field of the page emptied (folded ones too), then the case's texts
+// typed with real keys.
+function clearAll(page) {
+  return shown(page).locator('input[type="text"]').evaluateAll((inputs) => inputs.forEach((i) => { i.value = ''; }));
+}
 async function typeCase(page, reference, separator) {
-  for (const input of await shown(page).locator('input[type="text"]').all()) await input.fill('');
+  await clearAll(page);
   for (const [id, text] of reference.typed) await typeInto(page, id, text.replace(',', separator));
 }
 function values(page) {
@@ -109,7 +113,7 @@ async function computed(options = {}, reference = null) {
   const opened = await open(browser, address, options);
   await showPage(opened.page, PAGE);
   if (reference) {
-    for (const input of await shown(opened.page).locator('input[type="text"]').all()) await input.fill('');
+    await clearAll(opened.page);
     for (const [id, text] of reference.typed) await field(opened.page, id).fill(text);
   }
   await field(opened.page, 'TaToerenEdit').press('Enter');
@@ -177,6 +181,27 @@ test('an impossible geometry: one Dutch message naming the field, which gets the
   await context.close();
 });
 
+test('a message about a field in a folded group opens the group and puts the focus on the field', async () => {
+  const { context, page } = await open(browser, address);
+  await showPage(page, PAGE);
+  // As a reload would leave them: texts in the boost port's fields, its group folded.
+  await page.evaluate(() => {
+    for (const [id, text] of [['TaSpoel3TimingEdit', '120'], ['TaSpoel3BreedteEdit', '10'], ['TaSpoel3RadiusEdit', '7']]) {
+      document.getElementById(`field-${id}`).value = text;
+    }
+  });
+  const radius = field(page, 'TaSpoel3RadiusEdit');
+  assert.equal(await radius.isVisible(), false);
+  await shown(page).getByRole('button', { name: 'Bereken' }).click();
+  const box = page.getByRole('alertdialog');
+  assert.equal(await box.locator('#box-text').textContent(),
+    'Hoekradius (boostpoort): de hoekradius kan niet groter zijn dan de halve breedte van het venster.');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement.id === 'field-TaSpoel3RadiusEdit');
+  assert.equal(await radius.isVisible(), true);
+  await context.close();
+});
+
 test('typing a height makes it the given one: the timing is then computed from it', async () => {
   const { context, page } = await computed();
   const heightGiven = shown(page).getByRole('group', { name: 'Hoofduitlaat' }).getByRole('radio', { name: 'Poorthoogte' });
@@ -222,10 +247,15 @@ test('what was typed is remembered across a reload; a storage that refuses break
   await showPage(page, PAGE);
   await typeInto(page, 'TaToerenEdit', '11000');
   await shown(page).getByRole('group', { name: 'Hoofdspoelpoorten' }).getByRole('radio', { name: 'Poortmapbreedte' }).check();
+  await shown(page).locator('summary', { hasText: 'Boostpoort' }).tap();
+  await typeInto(page, 'TaSpoel3HoogteEdit', '40,5');
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   await showPage(page, PAGE);
   assert.equal(await field(page, 'TaToerenEdit').inputValue(), '11000');
+  assert.equal(await field(page, 'TaSpoel3HoogteEdit').isVisible(), true, 'a folded group holding a text opens');
+  assert.equal(await field(page, 'TaSpoel3HoogteEdit').inputValue(), '40,5');
+  assert.equal(await field(page, 'TaUitlaat2HoogteEdit').isVisible(), false, 'an empty one stays folded');
   assert.equal(await shown(page).getByRole('group', { name: 'Hoofdspoelpoorten' })
     .getByRole('radio', { name: 'Poortmapbreedte' }).isChecked(), true);
   await context.close();
@@ -263,6 +293,13 @@ test('stroke, rod and deck are taken from the first page', async () => {
 test('each group of ports is a named group, each field named with its unit and described by its own help', async () => {
   const { context, page } = await open(browser, address);
   await showPage(page, PAGE);
+  // The groups an engine may lack are folded under their names; a tap opens them.
+  const folded = shown(page).locator('details.ta-optional');
+  assert.deepEqual(await folded.locator('summary').allTextContents(), ['Hulpuitlaten', 'Tweede spoelpoorten', 'Boostpoort']);
+  for (const summary of await folded.locator('summary').all()) {
+    assert.equal(await summary.evaluate((s) => s.parentElement.open), false);
+    await summary.tap();
+  }
   for (const legend of ['Motor', 'Uitlaat', 'Hoofduitlaat', 'Hulpuitlaten', 'Spoelpoorten', 'Boostpoort', 'Inlaat', 'Compressie']) {
     assert.equal(await shown(page).getByRole('group', { name: legend, exact: true }).count(), 1, legend);
   }
@@ -272,6 +309,24 @@ test('each group of ports is a named group, each field named with its unit and d
   assert.match(await timing.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent), help);
   await shown(page).locator('#caption-TaUitlaat2TimingEdit').hover();
   assert.match(await page.locator('#help-line').textContent(), help);
+  await context.close();
+});
+
+test('on the phone every target is at least 44 by 44 and every text at least 16 px, results included', async () => {
+  const { context, page } = await computed({ viewport: phone });
+  for (const summary of await shown(page).locator('details.ta-optional > summary').all()) await summary.tap();
+  const small = await shown(page).evaluate((panel) => {
+    const visible = (e) => e.getClientRects().length > 0;
+    const tooSmall = [...panel.querySelectorAll('button, input, summary')].filter(visible).map((e) => {
+      const box = (e.type === 'radio' ? e.parentElement : e).getBoundingClientRect();
+      return { id: e.id || e.textContent, width: box.width, height: box.height };
+    }).filter((b) => b.width < 44 || b.height < 44);
+    const texts = [...panel.querySelectorAll('label, input, button, p, span, dt, dd, th, td, h2, h3, legend, summary')]
+      .filter(visible).filter((e) => (e.tagName === 'INPUT' ? e.type === 'text' : e.textContent.trim() !== ''))
+      .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.textContent);
+    return { tooSmall, texts };
+  });
+  assert.deepEqual(small, { tooSmall: [], texts: [] });
   await context.close();
 });
 

@@ -82,6 +82,31 @@ std::string partnerChoice(const ta::FieldEntry& entry)
     }
 }
 
+// A named group the engine may lack (auxiliary exhausts, second and boost
+// transfers) folds away under its name until it is opened or holds a text,
+// which keeps the page short on a phone; its fieldset keeps the name for a
+// screen reader.
+bool folds(int group)
+{
+    const auto g = static_cast<std::size_t>(group);
+    return tp::groups()[g].legend && !ta::groups()[g].required;
+}
+
+std::string openGroup(int group, const std::string& sectionHelp)
+{
+    const char* legend = tp::groups()[static_cast<std::size_t>(group)].legend;
+    if (!legend)
+        return "<fieldset class=\"ta-group ta-unnamed\">\n";
+    if (folds(group))
+        return "<details class=\"ta-optional\"><summary" + attribute("data-help", sectionHelp) + ">" + escape(legend) +
+               "</summary>\n<fieldset class=\"ta-group\"><legend class=\"visually-hidden\">" + escape(legend) +
+               "</legend>\n";
+    return "<fieldset class=\"ta-group\"" + attribute("data-help", sectionHelp) + "><legend>" + escape(legend) +
+           "</legend>\n";
+}
+
+std::string closeGroup(int group) { return folds(group) ? "</fieldset>\n</details>\n" : "</fieldset>\n"; }
+
 std::string word(const char* key, const std::string& text)
 {
     return "<span" + attribute("data-word", key) + ">" + escape(text) + "</span>\n";
@@ -142,15 +167,12 @@ Panel timeAreaPanel()
                 continue;
             const ta::FieldEntry& entry = coreFields[i];
             if (entry.group != open && open != -1) {
-                body += "</fieldset>\n";
+                body += closeGroup(open);
                 open = -1;
             }
             if (entry.group != ta::kNoGroup && entry.group != open) {
                 open = entry.group;
-                const char* legend = tp::groups()[static_cast<std::size_t>(open)].legend;
-                body += legend ? "<fieldset class=\"ta-group\"" + attribute("data-help", sectionHelp) + "><legend>" +
-                                     escape(legend) + "</legend>\n"
-                               : "<fieldset class=\"ta-group ta-unnamed\">\n";
+                body += openGroup(open, sectionHelp);
             }
             // A choice stands before the first field of its pair.
             if (entry.group != ta::kNoGroup) {
@@ -172,7 +194,7 @@ Panel timeAreaPanel()
             }
         }
         if (open != -1)
-            body += "</fieldset>\n";
+            body += closeGroup(open);
         if (!takeOver.empty()) {
             const std::string caption =
                 std::string(tp::kTakeOverPrefix) + layout::calculationPages().front().caption;

@@ -69,6 +69,13 @@ export default function timeAreaPage(panel, page) {
     if (typeof saved[radio.name] === 'string') radio.checked = saved[radio.name] === radio.value;
   }
 
+  // A folded group opens when it holds anything but its default texts.
+  for (const details of panel.querySelectorAll('details.ta-optional')) {
+    const changed = [...details.querySelectorAll('input[data-field]')]
+      .some((field) => field.value !== field.defaultValue.replaceAll(',', separator));
+    if (changed) details.open = true;
+  }
+
   // Typing into one of a pair (timing or height, true or map width) makes it
   // the one given; the other is computed and written over.
   panel.addEventListener('input', (event) => {
@@ -236,7 +243,11 @@ export default function timeAreaPage(panel, page) {
         return;
       }
       const named = answer.field ? fields.find((f) => f.name === answer.field) : null;
-      if (named) named.setAttribute('aria-invalid', 'true');
+      if (named) {
+        named.setAttribute('aria-invalid', 'true');
+        const folded = named.closest('details');
+        if (folded) folded.open = true;
+      }
       await page.showBox({
         title: answer.title, titleLang: 'en', message: answer.message,
         messageLang: answer.outcome === 'invalid' ? 'nl' : 'en',
