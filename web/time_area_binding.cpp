@@ -185,7 +185,4 @@ val clickTimeArea(const val& texts, const std::string& separator)
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tolvana_time_area)
-{
-    emscripten::function("clickTimeArea", &clickTimeArea);
-}
+EMSCRIPTEN_BINDINGS(tolvana_time_area) { emscripten::function("clickTimeArea", &clickTimeArea); }

@@ -275,6 +275,21 @@ test('what was typed is remembered across a reload; a storage that refuses break
   await refusing.close();
 });
 
+test('offline after one visit: the page, its module and its drawing modules come from the cache', async () => {
+  const { context, page, problems } = await open(browser, address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload(); // now under the service worker
+  await page.waitForSelector('body[data-ready="true"]');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await showPage(page, PAGE);
+  await field(page, 'TaToerenEdit').press('Enter');
+  await shown(page).getByRole('img', { name: 'Timingdiagram' }).waitFor();
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('stroke, rod and deck are taken from the first page', async () => {
   const { context, page } = await open(browser, address);
   await showPage(page, 'Spoel-/uitlaattiming');

@@ -119,9 +119,9 @@ std::string words()
            word("blowdownCaption", tp::kBlowdownCaption) + word("compressionCaption", tp::kCompressionCaption) +
            word("diagramTitle", tp::kDiagramTitle) + word("curveTitle", tp::kCurveTitle) +
            word("topDeadCentre", tp::kTopDeadCentre) + word("bottomDeadCentre", tp::kBottomDeadCentre) +
-           word("rotation", tp::kRotation) + word("diagramKind", tp::kDiagramKind) +
-           word("curveKind", tp::kCurveKind) + word("blowdownShaded", tp::kBlowdownShaded) +
-           word("angleAxis", tp::kAngleAxis) + word("areaAxis", tp::kAreaAxis) + word("portColumn", tp::kPortColumn) +
+           word("rotation", tp::kRotation) + word("diagramKind", tp::kDiagramKind) + word("curveKind", tp::kCurveKind) +
+           word("blowdownShaded", tp::kBlowdownShaded) + word("angleAxis", tp::kAngleAxis) +
+           word("areaAxis", tp::kAreaAxis) + word("portColumn", tp::kPortColumn) +
            word("blowdownShort", tp::kBlowdownShort);
     for (ta::Kind kind : {ta::Kind::Exhaust, ta::Kind::Transfer, ta::Kind::Intake}) {
         const char* keys[] = {"kind:exhaust", "kind:transfer", "kind:intake"};
@@ -196,8 +196,7 @@ Panel timeAreaPanel()
         if (open != -1)
             body += closeGroup(open);
         if (!takeOver.empty()) {
-            const std::string caption =
-                std::string(tp::kTakeOverPrefix) + layout::calculationPages().front().caption;
+            const std::string caption = std::string(tp::kTakeOverPrefix) + layout::calculationPages().front().caption;
             body += "<span id=\"help-ta-take\" hidden>" + escape(tp::kTakeOverHelp) + "</span>\n";
             body += "<button type=\"button\" class=\"button ta-take\" data-help=\"help-ta-take\"" +
                     attribute("aria-describedby", "help-ta-take") + attribute("data-take", takeOver) + ">" +
@@ -209,7 +208,8 @@ Panel timeAreaPanel()
             escape(layout::kButtonCaption) + "</button></div>\n";
     body += "<section class=\"ta-results\" aria-labelledby=\"ta-results-caption\" hidden>\n<h2 "
             "id=\"ta-results-caption\">" +
-            escape(tp::kResultsCaption) + "</h2>\n<div class=\"ta-answer\"></div>\n<div class=\"ta-pictures\"></div>\n"
+            escape(tp::kResultsCaption) +
+            "</h2>\n<div class=\"ta-answer\"></div>\n<div class=\"ta-pictures\"></div>\n"
             "</section>\n";
     body += "<p class=\"ta-source\">" + escape(tp::kSourceNote) + "</p>\n";
     body += words();
