@@ -63,7 +63,8 @@ val angles(const ta::PortFigures& f)
 //   {outcome: "computed" | "conversion" | "fault" | "invalid",
 //    title:   the failure box's title ("" when computed),
 //    message: the failure box's text ("" when computed),
-//    field:   for "invalid", the id of the field the message is about,
+//    field:   for "invalid", the id of the field the message is about; for
+//             "conversion", of the field whose text is no number; else "",
 //    texts:   {fieldId: text} for each field computed from its partner,
 //    results: null, or {ports: [{kind, name, group, groupName, opens, closes,
 //               duration, milliseconds, angleArea, timeArea, specific}],
@@ -99,6 +100,7 @@ val clickTimeArea(const val& texts, const std::string& separator)
         result.set("outcome", std::string(answer.outcome == ta::Answer::Outcome::Conversion ? "conversion" : "fault"));
         result.set("title", text(tolvana::information::kApplicationTitle));
         result.set("message", tolvana::failureReportText(answer.message));
+        result.set("field", std::string(answer.field));
         return result;
     case ta::Answer::Outcome::Invalid:
         result.set("outcome", std::string("invalid"));

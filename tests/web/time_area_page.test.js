@@ -132,7 +132,7 @@ test('Enter in a field computes; the results and their summary are said in the l
   await context.close();
 });
 
-test('a text that is no number: the failure box in English, nothing typed shown as markup, nothing changed', async () => {
+test('a text that is no number: the failure box in English, the field marked, nothing typed shown as markup, nothing changed', async () => {
   const { context, page } = await computed();
   await typeInto(page, 'TaToerenEdit', '<b>9000</b>');
   await field(page, 'TaUitlaat1HoogteEdit').fill('');
@@ -146,6 +146,8 @@ test('a text that is no number: the failure box in English, nothing typed shown 
   assert.equal(await box.locator('#box-text b').count(), 0);
   assert.equal(await box.locator('#box-text').getAttribute('lang'), 'en');
   await box.getByRole('button', { name: 'OK' }).click();
+  await page.waitForFunction(() => document.activeElement.id === 'field-TaToerenEdit');
+  assert.equal(await field(page, 'TaToerenEdit').getAttribute('aria-invalid'), 'true');
   assert.deepEqual(await values(page), before);
   assert.equal(await shown(page).locator('.ta-pictures').innerHTML(), pictures);
   assert.equal(await shown(page).locator('.ta-answer').innerHTML(), results);
