@@ -129,6 +129,9 @@ test('Enter in a field computes; the results and their summary are said in the l
   await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Resultaten:'));
   assert.match(await page.locator('#announce').textContent(), /Uitlaat 0,02121 s\/m, Spoelpoorten 0,006235 s\/m, Voorafgaande uitlaat \(blowdown\) 28,00°/);
   assert.equal(await field(page, 'TaUitlaat1HoogteEdit').inputValue(), '22,39');
+  // On the phone the results, far below the fields, are brought into view.
+  const heading = await shown(page).getByRole('heading', { name: 'Resultaten' }).boundingBox();
+  assert.ok(heading.y >= 0 && heading.y + heading.height <= phone.height, JSON.stringify(heading));
   await context.close();
 });
 
