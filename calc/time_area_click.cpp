@@ -258,6 +258,24 @@ Answer run(const FieldTexts& texts, std::string_view sep)
 
 } // namespace
 
+namespace {
+
+// The field a conversion failure stopped at: the first in reading order
+// whose text is no number (a text too large for a double ends the reading
+// as a fault instead, so none comes before it).
+std::string_view unreadableField(const FieldTexts& texts, std::string_view separator)
+{
+    for (const FieldEntry& entry : fields()) {
+        const auto found = texts.find(entry.id);
+        if (found != texts.end() && !found->second.empty() &&
+            readDecimalText(found->second, separator).status == DecimalValue::Status::Invalid)
+            return entry.id;
+    }
+    return {};
+}
+
+} // namespace
+
 Answer clickTimeArea(const FieldTexts& texts, std::string_view separator)
 {
     Answer failed{Answer::Outcome::Invalid, {}, {}, Rule::Missing, {}, {}, {}, 0, {}, {}};
@@ -270,6 +288,8 @@ Answer clickTimeArea(const FieldTexts& texts, std::string_view separator)
         failed.outcome =
             failure.kind() == FailureKind::Conversion ? Answer::Outcome::Conversion : Answer::Outcome::Fault;
         failed.message = failure.message();
+        if (failed.outcome == Answer::Outcome::Conversion)
+            failed.field = unreadableField(texts, separator);
     }
     return failed;
 }

@@ -86,7 +86,7 @@ struct Answer {
     enum class Outcome { Computed, Conversion, Fault, Invalid };
     Outcome outcome;
     std::string message;    // Conversion, Fault: the failure's message (English)
-    std::string_view field; // Invalid: the field the rule is about
+    std::string_view field; // Invalid: the field the rule is about; Conversion: the field whose text is no number
     Rule rule;
     std::vector<Written> written;  // fields computed from their partners
     std::vector<KindAnswer> kinds; // exhaust, transfers, intake (when given)

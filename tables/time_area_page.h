@@ -83,6 +83,40 @@ inline constexpr const char* kTransfersFirstText =
     "Leg de bovenkant van de uitlaat hoger of die van de spoelpoorten lager.";
 inline constexpr const char* kCompressionCaption = "Compressie";
 
+// The page around its fields: its help over the bare background, the button
+// that takes the engine from the first page, the results' heading and the
+// literature the measures come from.
+inline constexpr const char* kPageHelp =
+    "Tijd-oppervlak, voorafgaande uitlaat en compressie van de hele cilinder bij \u00e9\u00e9n toerental.";
+inline constexpr const char* kTakeOverPrefix = "Slag, drijfstang en deck overnemen van ";
+inline constexpr const char* kTakeOverHelp =
+    "Zet de slag, de drijfstanglengte en het deck van de eerste pagina in de velden van de motor.";
+inline constexpr const char* kResultsCaption = "Resultaten";
+inline constexpr const char* kPortColumn = "Poort";
+inline constexpr const char* kKindTotal = "{name}, samen";
+inline constexpr const char* kSourceNote =
+    "Tijd-oppervlak en specifiek tijd-oppervlak zijn de maten van G. P. Blair, Design and Simulation of Two-Stroke "
+    "Engines (SAE, 1996). Het specifiek tijd-oppervlak is in s\u00b7mm\u00b2/cm\u00b3, wat hetzelfde is als s/m.";
+
+// The words of the two pictures and of their text alternatives; {name},
+// {opens}, ... stand for the kind's name and the texts the click wrote.
+inline constexpr const char* kDiagramTitle = "Timingdiagram";
+inline constexpr const char* kCurveTitle = "Open oppervlak tegen krukhoek";
+inline constexpr const char* kTopDeadCentre = "BDP";
+inline constexpr const char* kBottomDeadCentre = "ODP";
+inline constexpr const char* kRotation =
+    "De krukas draait met de klok mee (de pijl); hoeken in krukasgraden na het bovenste dode punt (BDP), dat "
+    "bovenaan staat.";
+inline constexpr const char* kDiagramKind = "{name}: open van {opens}\u00b0 tot {closes}\u00b0 ({duration}\u00b0).";
+inline constexpr const char* kCurveKind =
+    "{name}: open van {opens}\u00b0 tot {closes}\u00b0, hoek-oppervlak {angleArea} mm\u00b2\u00b7\u00b0.";
+inline constexpr const char* kBlowdownShaded =
+    "Gearceerd: voorafgaande uitlaat van {opens}\u00b0 tot {closes}\u00b0 ({duration}\u00b0, hoek-oppervlak "
+    "{angleArea} mm\u00b2\u00b7\u00b0).";
+inline constexpr const char* kBlowdownShort = "blowdown";
+inline constexpr const char* kAngleAxis = "Krukhoek na BDP (\u00b0)";
+inline constexpr const char* kAreaAxis = "Open oppervlak (mm\u00b2)";
+
 // The one Dutch message of an impossible input: the field by its label and
 // group, and what is wrong. "Vensterhoogte (hoofduitlaat): de waarde moet
 // groter zijn dan 0."

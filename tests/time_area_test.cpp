@@ -204,6 +204,7 @@ struct BadInput {
     Answer::Outcome outcome;
     const char* field; // Invalid: the field named; otherwise the message
     Rule rule;
+    const char* unreadable = ""; // Conversion: the field whose text is no number
 };
 
 const BadInput kBadInputs[] = {
@@ -211,12 +212,14 @@ const BadInput kBadInputs[] = {
      {{"TaSpoel1BreedteEdit", "12,5a"}},
      Answer::Outcome::Conversion,
      "'12,5a' is not a valid floating point value",
-     Rule::Missing},
+     Rule::Missing,
+     "TaSpoel1BreedteEdit"},
     {"FirstBadTextInReadingOrder",
      {{"TaCompressieruimteEdit", "x"}, {"TaDeckEdit", "0.5"}},
      Answer::Outcome::Conversion,
      "'0.5' is not a valid floating point value",
-     Rule::Missing},
+     Rule::Missing,
+     "TaDeckEdit"},
     {"BeyondTheDoubleRange",
      {{"TaToerenEdit", "1E400"}},
      Answer::Outcome::Fault,
@@ -328,6 +331,7 @@ TEST_P(BadInputs, StopTheClickAtTheFieldWithNothingWritten)
         EXPECT_EQ(answer.rule, bad.rule);
     } else {
         EXPECT_EQ(answer.message, bad.field);
+        EXPECT_EQ(answer.field, bad.unreadable);
     }
     EXPECT_TRUE(answer.written.empty());
     EXPECT_TRUE(answer.kinds.empty());

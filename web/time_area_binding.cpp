@@ -1,8 +1,8 @@
-// The time-area page for the web: its table and one click through the
-// core's procedure, as plain JavaScript objects. Nothing is computed here.
+// The time-area page for the web: one click through the core's procedure,
+// as plain JavaScript objects. Nothing is computed here; the page's words
+// are written into its HTML from the same table when the site is built.
 #include "failure.h"
 #include "information_text.h"
-#include "page_layout.h"
 #include "time_area_click.h"
 #include "time_area_page.h"
 
@@ -29,112 +29,6 @@ const char* kindKey(ta::Kind kind)
         return "intake";
     }
     return "";
-}
-
-val resultLines(std::span<const tp::ResultLine> lines)
-{
-    val all = val::array();
-    for (const tp::ResultLine& line : lines) {
-        val l = val::object();
-        l.set("key", text(line.key));
-        l.set("caption", text(line.caption));
-        l.set("unit", text(line.unit));
-        l.set("help", text(line.help));
-        all.call<void>("push", l);
-    }
-    return all;
-}
-
-// The page in reading order: sections (outer fieldsets), each with its
-// groups (inner fieldsets, legend null for a section's own fields), each
-// with its fields and its choices.
-val describeTimeArea()
-{
-    val sections = val::array();
-    for (std::size_t s = 0; s < tp::sections().size(); ++s) {
-        val groups = val::array();
-        int current = -1;
-        val group = val::null();
-        for (const tp::Field& field : tp::fields()) {
-            if (static_cast<std::size_t>(field.section) != s)
-                continue;
-            if (field.group != current) {
-                current = field.group;
-                const tp::Group& g = tp::groups()[static_cast<std::size_t>(current)];
-                group = val::object();
-                group.set("legend", g.legend ? text(g.legend) : val::null());
-                group.set("fields", val::array());
-                val choices = val::array();
-                for (const tp::Choice& choice : tp::choices()) {
-                    if (choice.group != current)
-                        continue;
-                    val options = val::array();
-                    for (const tp::Option& option : choice.options) {
-                        val o = val::object();
-                        o.set("value", std::string(option.value));
-                        o.set("label", text(option.label));
-                        options.call<void>("push", o);
-                    }
-                    val c = val::object();
-                    c.set("id", text(choice.id));
-                    c.set("legend", text(choice.legend));
-                    c.set("options", options);
-                    c.set("help", text(choice.help));
-                    choices.call<void>("push", c);
-                }
-                group.set("choices", choices);
-                groups.call<void>("push", group);
-            }
-            val f = val::object();
-            f.set("id", text(field.id));
-            f.set("label", text(field.label));
-            f.set("unit", text(field.unit));
-            f.set("defaultText", text(field.defaultText));
-            f.set("help", text(field.help));
-            group["fields"].call<void>("push", f);
-        }
-        val section = val::object();
-        section.set("legend", text(tp::sections()[s].legend));
-        section.set("help", text(tp::sections()[s].help));
-        section.set("groups", groups);
-        sections.call<void>("push", section);
-    }
-
-    val kinds = val::array();
-    for (ta::Kind kind : {ta::Kind::Exhaust, ta::Kind::Transfer, ta::Kind::Intake}) {
-        val k = val::object();
-        k.set("kind", text(kindKey(kind)));
-        k.set("name", text(tp::kindName(kind)));
-        kinds.call<void>("push", k);
-    }
-    val blowdown = val::object();
-    blowdown.set("caption", text(tp::kBlowdownCaption));
-    blowdown.set("lines", resultLines(tp::blowdownLines()));
-    blowdown.set("transfersFirst", text(tp::kTransfersFirstText));
-    val compression = val::object();
-    compression.set("caption", text(tp::kCompressionCaption));
-    compression.set("lines", resultLines(tp::compressionLines()));
-
-    val columns = val::array();
-    for (const tp::Column& column : tp::columns()) {
-        val c = val::object();
-        c.set("key", text(column.key));
-        c.set("caption", text(column.caption));
-        c.set("unit", text(column.unit));
-        c.set("help", text(column.help));
-        columns.call<void>("push", c);
-    }
-
-    val all = val::object();
-    all.set("title", text(tp::kTitle));
-    all.set("buttonCaption", text(tolvana::layout::kButtonCaption));
-    all.set("errorTitle", text(tolvana::information::kApplicationTitle));
-    all.set("sections", sections);
-    all.set("columns", columns);
-    all.set("kinds", kinds);
-    all.set("blowdown", blowdown);
-    all.set("compression", compression);
-    return all;
 }
 
 val portTexts(const ta::KindAnswer& kind, const ta::PortAnswer& port)
@@ -169,7 +63,8 @@ val angles(const ta::PortFigures& f)
 //   {outcome: "computed" | "conversion" | "fault" | "invalid",
 //    title:   the failure box's title ("" when computed),
 //    message: the failure box's text ("" when computed),
-//    field:   for "invalid", the id of the field the message is about,
+//    field:   for "invalid", the id of the field the message is about; for
+//             "conversion", of the field whose text is no number; else "",
 //    texts:   {fieldId: text} for each field computed from its partner,
 //    results: null, or {ports: [{kind, name, group, groupName, opens, closes,
 //               duration, milliseconds, angleArea, timeArea, specific}],
@@ -205,6 +100,7 @@ val clickTimeArea(const val& texts, const std::string& separator)
         result.set("outcome", std::string(answer.outcome == ta::Answer::Outcome::Conversion ? "conversion" : "fault"));
         result.set("title", text(tolvana::information::kApplicationTitle));
         result.set("message", tolvana::failureReportText(answer.message));
+        result.set("field", std::string(answer.field));
         return result;
     case ta::Answer::Outcome::Invalid:
         result.set("outcome", std::string("invalid"));
@@ -291,8 +187,4 @@ val clickTimeArea(const val& texts, const std::string& separator)
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tolvana_time_area)
-{
-    emscripten::function("describeTimeArea", &describeTimeArea);
-    emscripten::function("clickTimeArea", &clickTimeArea);
-}
+EMSCRIPTEN_BINDINGS(tolvana_time_area) { emscripten::function("clickTimeArea", &clickTimeArea); }

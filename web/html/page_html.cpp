@@ -33,6 +33,7 @@ std::vector<Panel> allPanels()
     int index = 0;
     for (const auto& page : tolvana::layout::calculationPages())
         panels.push_back(tolvana::html::calculationPanel(page, index++));
+    panels.push_back(tolvana::html::timeAreaPanel());
     for (const auto& page : tolvana::web::formPages())
         panels.push_back(tolvana::html::formPanel(page));
     panels.push_back(tolvana::html::informationPanel());
