@@ -35,6 +35,7 @@ std::vector<Panel> allPanels()
         panels.push_back(tolvana::html::calculationPanel(page, index++));
     for (const auto& page : tolvana::web::formPages())
         panels.push_back(tolvana::html::formPanel(page));
+    panels.push_back(tolvana::html::pipePanel());
     panels.push_back(tolvana::html::informationPanel());
     return panels;
 }

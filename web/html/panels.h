@@ -20,6 +20,7 @@ struct Panel {
 
 Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);
 Panel formPanel(const web::FormPage& page);
+Panel pipePanel();
 Panel informationPanel();
 
 } // namespace tolvana::html
