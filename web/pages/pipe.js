@@ -108,7 +108,7 @@ export default function pipePage(panel, page) {
 
   // --- Drawing an answer ---------------------------------------------------
   const labels = Object.fromEntries(
-    [...panel.querySelectorAll('tr[data-key]')].map((row) => [row.dataset.key, { label: row.dataset.label, unit: row.dataset.unit }]),
+    [...panel.querySelectorAll('tr[data-key]'), ...sectionTemplate.content.querySelectorAll('tr[data-key]')].map((row) => [row.dataset.key, { label: row.dataset.label, unit: row.dataset.unit }]),
   );
 
   function fill(table, written) {
