@@ -352,9 +352,15 @@ for (const colorScheme of ['light', 'dark']) {
       fs.mkdirSync(shots, { recursive: true });
       await page.evaluate(() => window.scrollTo(0, 0));
       await page.screenshot({ path: path.join(shots, `${name}-pipe.png`) });
-      await shown(page).locator('.pipe-results').screenshot({ path: path.join(shots, `${name}-pipe-results.png`) });
+      const hideHelp = '.help-line { visibility: hidden; }'; // it stays at the screen's foot over an element's picture
+      await shown(page).locator('.pipe-results').screenshot({ path: path.join(shots, `${name}-pipe-results.png`), style: hideHelp });
+      await shown(page).locator('.pipe-results h2').first().evaluate((h) => h.scrollIntoView());
+      await page.screenshot({ path: path.join(shots, `${name}-pipe-results-view.png`) });
       if (viewport === desktop) {
-        await shown(page).locator('svg.template-sheet').nth(1).screenshot({ path: path.join(shots, `${name}-template.png`) });
+        // One sheet drawn larger than on the page, to be read in the picture.
+        const sheet = shown(page).locator('svg.template-sheet').nth(2);
+        await sheet.evaluate((svg) => { svg.style.maxWidth = 'none'; svg.style.width = '720px'; });
+        await sheet.screenshot({ path: path.join(shots, `${name}-template.png`), style: hideHelp });
       }
       await context.close();
     });

@@ -113,7 +113,9 @@ export default function pipePage(panel, page) {
 
   function fill(table, written) {
     for (const row of table.querySelectorAll('tr[data-key]')) {
-      row.querySelector('.value').textContent = written[row.dataset.key] ?? '';
+      const text = written[row.dataset.key] ?? '';
+      row.querySelector('.value').textContent = text;
+      row.hidden = text === ''; // a cylinder has no radii, a cone no rolled width
     }
   }
 
