@@ -82,6 +82,28 @@ function state(page) {
   }));
 }
 
+test('the panel is drawn from the table: fields named with their units and described by their help', async () => {
+  const { context, page } = await openPipe();
+  for (const name of ['Uitlaatduur: graden', 'Toerental: rpm', 'Gastemperatuur: °C', 'Plaatdikte: mm', 'Diameter uitlaat, sectie 10 (mm)']) {
+    const box = shown(page).getByRole('textbox', { name, exact: true });
+    const help = await box.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent);
+    assert.ok(help.length > 20 && help.endsWith('.'), name);
+  }
+  assert.equal(await shown(page).locator('.section-row:not(.heads)').count(), 10);
+  assert.equal(await field(page, 'Gastemperatuur:').inputValue(), '500');
+  assert.match(await field(page, 'Gastemperatuur:').evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent),
+    /aangenomen/);
+  assert.match(await shown(page).locator('.measured-from').textContent(), /vanaf het zuigeroppervlak/);
+  for (const group of ['Diameters zijn:', 'Papier:']) assert.equal(await shown(page).getByRole('group', { name: group }).getByRole('radio').count(), 2);
+  // The help line follows the focus into a section row.
+  await page.mouse.move(0, 0); // over the title bar, which has no help text
+  await cell(page, 'Diameter uitlaat', 3).focus();
+  await page.keyboard.press('Tab');
+  assert.equal(await cell(page, 'Lengte', 3).evaluate((e) => e === document.activeElement), true);
+  assert.match(await page.locator('#help-line').textContent(), /hartlijn/);
+  await context.close();
+});
+
 for (const [locale, separator] of [['nl-NL', ','], ['en-US', '.']]) {
   test(`a moped pipe typed under ${locale}: the reference's lengths and patterns, Enter computes`, async () => {
     const { context, page, problems } = await openPipe({ locale });
