@@ -207,7 +207,4 @@ val clickPipe(const val& texts, const std::string& separator)
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tolvana_pipe)
-{
-    emscripten::function("clickPipe", &clickPipe);
-}
+EMSCRIPTEN_BINDINGS(tolvana_pipe) { emscripten::function("clickPipe", &clickPipe); }
