@@ -146,12 +146,14 @@ test('Enter computes from a field, a solve-for button or a tab; with Shift, Ctrl
 
 test('the solve-for buttons of a page exclude each other, and none is checked at start', async () => {
   const { context, page } = await open(browser, address);
-  assert.equal(await page.locator('input[type="radio"]:checked').count(), 0);
+  // The solve-for buttons only: the time-area page's choices start checked.
+  const checked = page.locator('input[type="radio"][name^="solve-"]:checked');
+  assert.equal(await checked.count(), 0);
   await showPage(page, P4);
   const names = ['Bereken snelheid', 'Bereken toeren', 'Bereken voortandwiel', 'Bereken achtertandwiel'];
   for (const name of names) {
     await shown(page).getByRole('radio', { name }).check();
-    assert.equal(await page.locator('input[type="radio"]:checked').count(), 1);
+    assert.equal(await checked.count(), 1);
   }
   await context.close();
 });
