@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots,
+  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots, contrast,
 } from './harness.js';
 
 let server;
@@ -371,6 +371,10 @@ for (const colorScheme of ['light', 'dark']) {
       await page.mouse.move(0, 0);
       const result = await page.evaluate(() => window.axe.run(document));
       assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`), []);
+      // axe does not read an SVG's text: the side view's words against the panel.
+      const [ink, ground] = await page.evaluate(() => [getComputedStyle(document.querySelector('svg.pipe-side-view text')).fill,
+        getComputedStyle(document.querySelector('.pipe-panel')).backgroundColor]);
+      assert.ok(contrast(ink, ground) >= 4.5, `${ink} on ${ground}`);
       fs.mkdirSync(shots, { recursive: true });
       await page.evaluate(() => window.scrollTo(0, 0));
       await page.screenshot({ path: path.join(shots, `${name}-pipe.png`) });
