@@ -345,6 +345,23 @@ test("the first page's exhaust timing is taken over by a button", async () => {
   await context.close();
 });
 
+test('after one visit the pipe page computes and draws offline', async () => {
+  const { context, page, problems } = await open(browser, address, { viewport: desktop });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload(); // now under the service worker
+  await page.waitForSelector('body[data-ready="true"]');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await showPipe(page);
+  await typeMoped(page);
+  await shown(page).getByRole('button', { name: 'Bereken' }).click();
+  await shown(page).locator('svg.template-sheet').first().waitFor();
+  assert.equal(await shown(page).locator('svg.pipe-side-view polygon').count(), 6);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('nothing is wider than a phone of 320, 360 or 390 px, results and pictures included', async () => {
   for (const width of phoneWidths) {
     const { context, page } = await computedMoped({ viewport: { width, height: 640 } });
