@@ -120,8 +120,10 @@ for (const [locale, separator] of [['nl-NL', ','], ['en-US', '.']]) {
       assert.equal(await block.getByRole('heading').textContent(), moped.sections[i][0]);
       const written = await block.locator('tr[data-key]').evaluateAll((rows) =>
         Object.fromEntries(rows.map((r) => [r.dataset.key, r.querySelector('.value').textContent])));
-      const wanted = Object.fromEntries(figureKeys.map((key, k) => [key, local(expected[k])]).filter(([key, t]) => t !== '' || key === 'rolledWidth'));
-      for (const [key, text] of Object.entries(wanted)) if (text !== '') assert.equal(written[key], text, `${moped.sections[i][0]} ${key}`);
+      // A figure the section does not have (a cylinder's radii, a cone's rolled width) is left out.
+      figureKeys.forEach((key, k) => assert.equal(written[key], local(expected[k]), `${moped.sections[i][0]} ${key}`));
+      const shownKeys = await block.locator('tr[data-key]:not([hidden])').evaluateAll((rows) => rows.map((r) => r.dataset.key));
+      assert.deepEqual(shownKeys.filter((key) => figureKeys.includes(key)), figureKeys.filter((key, k) => expected[k] !== ''));
       assert.equal(written.sheets, String(sheetCounts[i]));
     }
     // The pictures, each with its words: the side view and every sheet.
@@ -261,10 +263,9 @@ for (const [paper, width, height] of [['A4', 210, 297], ['Letter', 215.9, 279.4]
     await page.emulateMedia({ media: 'print', colorScheme: 'dark' });
     await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
     const info = execFileSync('/usr/bin/pdfinfo', [pdf], { encoding: 'utf8' });
-    const sheets = sheetCounts.reduce((a, b) => a + b) + (paper === 'Letter' ? 0 : 0);
     const pages = Number(info.match(/Pages:\s+(\d+)/)[1]);
     const count = await shown(page).locator('svg.template-sheet').count();
-    assert.equal(pages, count, `${sheets} sheets`);
+    assert.equal(pages, count);
     const [, w, h] = info.match(/Page size:\s+([\d.]+) x ([\d.]+) pts/);
     const pt = 72 / 25.4;
     assert.ok(Math.abs(w - width * pt) < 0.5 && Math.abs(h - height * pt) < 0.5, `page ${w} x ${h} pt`);
