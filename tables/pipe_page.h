@@ -89,6 +89,28 @@ std::vector<std::string> templateLines(const pipe::SectionResult& section, std::
 // "Vel 2 van 6 (rij 1, kolom 2)".
 std::string sheetCaption(int number, int count, int row, int column);
 
+// The page's own words around its fields and results.
+inline constexpr const char* kName = "pipe"; // the panel's module, pages/pipe.js
+inline constexpr const char* kPageHelp =
+    "Van de uitlaattiming en het toerental naar de gestemde lengte van de uitlaat, en van de secties naar "
+    "sjablonen op ware grootte om uit plaat te knippen.";
+inline constexpr const char* kEngineLegend = "Motor";
+inline constexpr const char* kSheetLegend = "Plaat en sjablonen";
+inline constexpr const char* kTakeTimingCaption = "Neem de uitlaattiming over van pagina 1";
+inline constexpr const char* kTakeTimingHelp =
+    "Zet de timing van de eerste pagina in het veld Uitlaatduur; bereken of vul haar daar eerst in.";
+inline constexpr const char* kResultsTitle = "Uitkomsten";
+inline constexpr const char* kSectionResultsTitle = "Uitslagen per sectie";
+inline constexpr const char* kDownloadSvgCaption = "SVG van {name}";
+inline constexpr const char* kDownloadDxfCaption = "DXF van {name}";
+inline constexpr const char* kDownloadHelp =
+    "De hele uitslag op ware grootte in millimeters: SVG om af te drukken of te bekijken, DXF (R12) voor een "
+    "laser- of plasmasnijder.";
+inline constexpr const char* kPrintCaption = "Sjablonen afdrukken";
+inline constexpr const char* kPrintHelp =
+    "Drukt alleen de sjablonen af, elk vel op een eigen blad. Kies in het afdrukvenster werkelijke grootte "
+    "(100 %), geen aanpassing aan de pagina, en meet de liniaal van 100 mm na voor u knipt.";
+
 inline constexpr const char* kRulerCaption = "100 mm: meet na dat het vel op werkelijke grootte (100 %) is afgedrukt";
 inline constexpr const char* kTemplatesTitle = "Sjablonen";
 inline constexpr const char* kSideViewTitle = "Zijaanzicht";

@@ -1,10 +1,10 @@
-// The exhaust pipe page's side of the core: its table, and one click of the
-// page through the core's pipe procedure, with the numbers its pictures and
-// templates are drawn from and each section's DXF text.
+// The exhaust pipe page's side of the core: one click of the page through the
+// core's pipe procedure, with the numbers its pictures and templates are
+// drawn from and each section's DXF text. The page's words are written into
+// its HTML from the table when the site is built.
 #include "dxf_writer.h"
 #include "failure.h"
 #include "information_text.h"
-#include "page_layout.h"
 #include "pipe_click.h"
 #include "pipe_page.h"
 
@@ -205,78 +205,6 @@ val clickPipe(const val& texts, const std::string& separator)
     return answer;
 }
 
-val choice(const page::ChoiceRow& row)
-{
-    val out = val::object();
-    out.set("id", text(row.id));
-    out.set("label", text(row.label));
-    out.set("help", text(row.help));
-    out.set("options", array(row.choices, [](const page::Choice& c) {
-                val option = val::object();
-                option.set("value", text(c.value));
-                option.set("label", text(c.label));
-                return option;
-            }));
-    return out;
-}
-
-val resultRows(std::span<const page::ResultRow> rows)
-{
-    return array(rows, [](const page::ResultRow& r) {
-        val out = val::object();
-        out.set("key", text(r.key));
-        out.set("label", text(r.label));
-        out.set("unit", text(r.unit));
-        return out;
-    });
-}
-
-// The page as the table describes it: fields, section columns, choices,
-// result labels and the fixed texts of the templates.
-val describePipe()
-{
-    static constexpr const char* kColumnKeys[] = {"name", "inlet", "outlet", "length"};
-    val out = val::object();
-    out.set("title", text(page::kTitle));
-    out.set("measuredFrom", text(page::kMeasuredFrom));
-    out.set("fields", array(page::fields(), [](const page::FieldRow& f) {
-                val row = val::object();
-                row.set("id", text(f.id));
-                row.set("label", text(f.label));
-                row.set("unit", text(f.unit));
-                row.set("defaultText", text(f.defaultText));
-                row.set("help", text(f.help));
-                return row;
-            }));
-    val sections = val::object();
-    sections.set("legend", text(page::kSectionsLegend));
-    sections.set("rowName", text(page::kSectionRowName));
-    sections.set("max", static_cast<int>(pipe::kMaxSections));
-    sections.set("columns", array(page::columns(), [](const page::ColumnRow& c) {
-                     val column = val::object();
-                     column.set("key", text(kColumnKeys[static_cast<int>(c.column)]));
-                     column.set("idStem", text(c.idStem));
-                     column.set("label", text(c.label));
-                     column.set("unit", text(c.unit));
-                     column.set("help", text(c.help));
-                     return column;
-                 }));
-    out.set("sections", sections);
-    out.set("side", choice(page::sideChoice()));
-    out.set("paper", choice(page::paperChoice()));
-    out.set("results", resultRows(page::results()));
-    out.set("sectionResults", resultRows(page::sectionResults()));
-    out.set("rulerCaption", text(page::kRulerCaption));
-    out.set("templatesTitle", text(page::kTemplatesTitle));
-    out.set("sideViewTitle", text(page::kSideViewTitle));
-    out.set("buttonCaption", text(tolvana::layout::kButtonCaption));
-    return out;
-}
-
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tolvana_pipe)
-{
-    emscripten::function("describePipe", &describePipe);
-    emscripten::function("clickPipe", &clickPipe);
-}
+EMSCRIPTEN_BINDINGS(tolvana_pipe) { emscripten::function("clickPipe", &clickPipe); }

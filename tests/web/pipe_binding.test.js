@@ -1,7 +1,6 @@
-// The pipe page's binding in the WebAssembly core, in Chromium: the table it
-// describes, a computed pipe with everything the pictures draw from, a
-// rejected field by its id and Dutch message, the conversion failure, and
-// each section's DXF. The drawing modules then draw the binding's own
+// The pipe page's binding in the WebAssembly core, in Chromium: a computed
+// pipe with everything the pictures draw from, a rejected field by its id
+// and Dutch message, the conversion failure, and each section's DXF. The drawing modules then draw the binding's own
 // answer in Node, as the page will.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -32,7 +31,6 @@ after(async () => {
   server?.close();
 });
 
-const describe = () => page.evaluate(() => window.core.describePipe());
 const click = (texts, separator = ',') =>
   page.evaluate(([t, s]) => window.core.clickPipe(t, s), [texts, separator]);
 
@@ -44,20 +42,6 @@ const moped = {
   SectieNaamEdit3: '', SectieInlaatEdit3: '70', SectieUitlaatEdit3: '70', SectieLengteEdit3: '150',
   SectieNaamEdit4: 'Tegenconus', SectieInlaatEdit4: '70', SectieUitlaatEdit4: '22', SectieLengteEdit4: '180',
 };
-
-test('the table: title, fields with labels and help, ten section rows, choices', async () => {
-  const d = await describe();
-  assert.equal(d.title, 'Uitlaat');
-  assert.deepEqual(d.fields.map((f) => f.id),
-    ['UitlaatduurEdit', 'ToerentalEdit', 'GastemperatuurEdit', 'PoortlengteEdit', 'PlaatdikteEdit', 'NaadtoeslagEdit']);
-  assert.ok(d.fields.every((f) => f.label.endsWith(':') && f.help.length > 20));
-  assert.equal(d.fields[2].defaultText, '500');
-  assert.equal(d.sections.max, 10);
-  assert.deepEqual(d.sections.columns.map((c) => c.key), ['name', 'inlet', 'outlet', 'length']);
-  assert.deepEqual(d.side.options.map((o) => o.value), ['binnen', 'buiten']);
-  assert.deepEqual(d.paper.options.map((o) => o.value), ['A4', 'Letter']);
-  assert.match(d.measuredFrom, /zuigeroppervlak/);
-});
 
 test('a computed pipe: written results, sections, patterns, sheets and DXF', async () => {
   const r = await click(moped);
@@ -80,12 +64,15 @@ test('a computed pipe: written results, sections, patterns, sheets and DXF', asy
   assert.equal((baffle.dxf.match(/\nARC\n/g) || []).length, 2);
 
   // The pictures draw from exactly this answer.
-  const d = await describe();
-  const labels = Object.fromEntries([...d.results, ...d.sectionResults].map((row) => [row.key, row]));
-  const side = toText(pipeSideView(r, labels, d.sideViewTitle));
+  const labels = {
+    tunedFromFlange: { label: 'Gestemde lengte vanaf de flens:', unit: 'mm' },
+    totalLength: { label: 'Lengte van de secties samen:', unit: 'mm' },
+    length: { label: 'Lengte:', unit: 'mm' },
+  };
+  const side = toText(pipeSideView(r, labels, 'Zijaanzicht'));
   assert.equal((side.match(/<polygon /g) || []).length, 4);
   for (const section of r.sections) {
-    const sheets = templateSheets(section, d.rulerCaption).map((s) => toText(s));
+    const sheets = templateSheets(section, 'Liniaal van 100 mm').map((s) => toText(s));
     assert.equal(sheets.length, section.sheets.windows.length);
     assert.ok(sheets.every((s) => s.includes('width="210mm" height="297mm" viewBox="0 0 210 297"')));
     assert.ok(toText(patternDrawing(section)).includes('class="outline"'));

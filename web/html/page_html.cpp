@@ -36,6 +36,7 @@ std::vector<Panel> allPanels()
     panels.push_back(tolvana::html::timeAreaPanel());
     for (const auto& page : tolvana::web::formPages())
         panels.push_back(tolvana::html::formPanel(page));
+    panels.push_back(tolvana::html::pipePanel());
     panels.push_back(tolvana::html::informationPanel());
     return panels;
 }

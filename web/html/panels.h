@@ -21,6 +21,7 @@ struct Panel {
 Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);
 Panel formPanel(const web::FormPage& page);
 Panel timeAreaPanel();
+Panel pipePanel();
 Panel informationPanel();
 
 } // namespace tolvana::html

@@ -1,0 +1,201 @@
+// The exhaust pipe page: Bereken sends every field's text by its id to the
+// core's pipe click and shows what comes back: the tuned lengths against the
+// sections' length, each section's flat pattern in figures, the side view,
+// the full-size sheets to print and each pattern as an SVG or DXF file. A
+// failed click says why in the box and changes nothing on the page. What
+// was typed is kept in the browser's storage for the next visit.
+import { toDom, toText } from '../pictures/svg.js';
+import { patternDrawing, templateSheets } from '../pictures/cone_template.js';
+import { pipeSideView } from '../pictures/pipe_side_view.js';
+
+const STORAGE_KEY = 'tolvana-pipe';
+
+export default function pipePage(panel, page) {
+  const texts = [...panel.querySelectorAll('input[type="text"]')];
+  const radios = [...panel.querySelectorAll('input[type="radio"]')];
+  const results = panel.querySelector('.pipe-results');
+  const sheets = panel.querySelector('.template-sheets');
+  const figure = results.querySelector('.side-view');
+  const sectionList = results.querySelector('.section-results');
+  const sectionTemplate = results.querySelector('.section-template');
+  const root = document.documentElement;
+  let running = false;
+
+  // The table writes its default texts with a comma; the page shows them
+  // with the browser's separator. This is the one place that does so.
+  for (const field of texts) {
+    if (field.defaultValue.includes(',')) {
+      field.defaultValue = field.defaultValue.replaceAll(',', page.separator());
+      field.value = field.defaultValue;
+    }
+  }
+
+  // --- Remembering ------------------------------------------------------
+  function values() {
+    const out = {};
+    for (const field of texts) out[field.name] = field.value;
+    for (const radio of radios) if (radio.checked) out[radio.name] = radio.value;
+    return out;
+  }
+  function save() {
+    try {
+      window.localStorage.setItem(STORAGE_KEY, JSON.stringify(values()));
+    } catch {
+      // private mode or a full storage: the page works, it only forgets
+    }
+  }
+  function restore() {
+    let stored;
+    try {
+      stored = JSON.parse(window.localStorage.getItem(STORAGE_KEY) || '{}');
+    } catch {
+      return;
+    }
+    if (!stored || typeof stored !== 'object') return;
+    for (const field of texts) {
+      const value = Object.hasOwn(stored, field.name) ? stored[field.name] : undefined;
+      // What was typed before the module ran stays.
+      if (typeof value === 'string' && field.value === field.defaultValue) field.value = value;
+    }
+    for (const radio of radios) {
+      const value = Object.hasOwn(stored, radio.name) ? stored[radio.name] : undefined;
+      if (typeof value === 'string' && value === radio.value) radio.checked = true;
+    }
+  }
+  restore();
+  panel.addEventListener('input', save);
+  panel.addEventListener('change', save);
+
+  // --- The exhaust timing of the first page ------------------------------
+  const take = panel.querySelector('.take-timing');
+  const duration = panel.querySelector('input[name="UitlaatduurEdit"]');
+  take.addEventListener('click', () => {
+    const source = document.getElementById(take.dataset.from);
+    const text = source ? source.value.trim() : '';
+    if (text === '') {
+      page.announce([{ text: document.getElementById('help-take-timing').textContent }]);
+      return;
+    }
+    duration.value = text;
+    duration.removeAttribute('aria-invalid');
+    save();
+    page.announce([{ text: `${duration.labels[0].textContent} ${text} ${unitOf(duration)}` }]);
+  });
+
+  function unitOf(field) {
+    const unit = document.getElementById(`unit-${field.name}`);
+    return unit ? unit.textContent : '';
+  }
+
+  // --- Downloads -----------------------------------------------------------
+  let lastDownload = null;
+  function download(text, type, name) {
+    if (lastDownload) URL.revokeObjectURL(lastDownload);
+    lastDownload = URL.createObjectURL(new Blob([text], { type }));
+    const link = document.createElement('a');
+    link.href = lastDownload;
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+  }
+  // "uitlaat-4-tegenconus": letters, digits and dashes only, whatever was typed.
+  function fileName(section) {
+    const words = section.name.normalize('NFC').toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-+|-+$/g, '');
+    return `uitlaat-${section.row + 1}${words ? `-${words.slice(0, 40).replace(/-+$/, '')}` : ''}`;
+  }
+
+  // --- Drawing an answer ---------------------------------------------------
+  const labels = Object.fromEntries(
+    [...panel.querySelectorAll('tr[data-key]'), ...sectionTemplate.content.querySelectorAll('tr[data-key]')].map((row) => [row.dataset.key, { label: row.dataset.label, unit: row.dataset.unit }]),
+  );
+
+  function fill(table, written) {
+    for (const row of table.querySelectorAll('tr[data-key]')) {
+      const text = written[row.dataset.key] ?? '';
+      row.querySelector('.value').textContent = text;
+      row.hidden = text === ''; // a cylinder has no radii, a cone no rolled width
+    }
+  }
+
+  function sectionBlock(section) {
+    const block = sectionTemplate.content.firstElementChild.cloneNode(true);
+    block.querySelector('h3').textContent = section.name;
+    fill(block.querySelector('table'), section.texts);
+    const svg = block.querySelector('.download-svg');
+    const dxf = block.querySelector('.download-dxf');
+    for (const button of [svg, dxf]) button.textContent = button.textContent.replace('{name}', section.name);
+    const name = fileName(section);
+    svg.addEventListener('click', () => download(toText(patternDrawing(section)), 'image/svg+xml', `${name}.svg`));
+    dxf.addEventListener('click', () => download(section.dxf, 'application/dxf', `${name}.dxf`));
+    return block;
+  }
+
+  // Everything is built first and put in place at once, so a drawing that
+  // fails leaves the page as it was.
+  function show(answer) {
+    const title = figure.querySelector('figcaption').textContent;
+    const side = toDom(pipeSideView(answer, labels, title), document);
+    const blocks = answer.sections.map(sectionBlock);
+    const rulerCaption = sheets.dataset.rulerCaption;
+    const pages = answer.sections.flatMap((section) => templateSheets(section, rulerCaption).map((tree) => toDom(tree, document)));
+
+    fill(results.querySelector('.pipe-totals'), answer.results);
+    figure.querySelector('svg')?.remove();
+    figure.prepend(side);
+    sectionList.replaceChildren(...blocks);
+    sheets.replaceChildren(...pages);
+    const paper = answer.sections.length ? answer.sections[0].sheets.paper : 'A4';
+    root.classList.toggle('paper-letter', paper === 'Letter');
+    root.classList.toggle('paper-a4', paper !== 'Letter');
+    results.hidden = false;
+    sheets.hidden = pages.length === 0;
+    results.querySelector('.print-sheets').disabled = pages.length === 0;
+    followPanel();
+    const say = ['tunedFromFlange', 'totalLength'].map((key) => `${labels[key].label} ${answer.results[key]} ${labels[key].unit}`);
+    page.announce([{ text: say.join('. ') }]);
+  }
+
+  // Printing shows only the sheets, and only while this page is the one shown.
+  function followPanel() {
+    root.classList.toggle('pipe-print', !panel.hidden && sheets.childElementCount > 0);
+  }
+  new MutationObserver(followPanel).observe(panel, { attributes: true, attributeFilter: ['hidden'] });
+  results.querySelector('.print-sheets').addEventListener('click', () => {
+    followPanel();
+    window.print();
+  });
+
+  // --- The click -----------------------------------------------------------
+  async function showRejected(answer) {
+    const field = answer.field ? panel.querySelector(`[name="${CSS.escape(answer.field)}"]`) : null;
+    if (field) field.setAttribute('aria-invalid', 'true');
+    await page.showBox({ title: answer.title, titleLang: 'en', message: answer.message, messageLang: answer.outcome === 'rejected' ? 'nl' : 'en' });
+    if (field) field.focus();
+  }
+
+  async function calculate() {
+    if (running || page.boxOpen()) return;
+    running = true;
+    try {
+      const core = await page.whenCore();
+      if (!core) return;
+      for (const field of texts) field.removeAttribute('aria-invalid');
+      let answer;
+      try {
+        answer = core.clickPipe(values(), page.separator());
+        if (answer.outcome === 'computed') show(answer);
+      } catch (error) {
+        await page.showFailure(error);
+        return;
+      }
+      if (answer.outcome !== 'computed') await showRejected(answer);
+    } finally {
+      running = false;
+    }
+  }
+
+  panel.querySelector('.bereken').addEventListener('click', calculate);
+  panel.addEventListener('input', (event) => event.target.removeAttribute?.('aria-invalid'));
+}
