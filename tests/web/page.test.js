@@ -325,6 +325,10 @@ test('at 360x640 Bereken and the help line are on the first screen; the tabs are
     const { context, page } = await open(browser, address, { viewport });
     const tops = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((t) => Math.round(t.getBoundingClientRect().top)));
     assert.equal(new Set(tops).size, 1, `tab rows at ${viewport.width} px`);
+    if (viewport === desktop) {
+      const strip = await page.locator('#tabs').evaluate((tabs) => [tabs.scrollWidth, tabs.clientWidth]);
+      assert.ok(strip[0] <= strip[1], `every tab in view at ${viewport.width} px: ${strip}`);
+    }
     for (const caption of [P1, P2, P3, P4]) {
       await showPage(page, caption);
       for (const target of [shown(page).getByRole('button', { name: 'Bereken' }), page.locator('#help-line')]) {
