@@ -8,7 +8,6 @@
 #include "information_text.h"
 #include "page_layout.h"
 #include "panels.h"
-#include "web_pages.h"
 
 #include <cstdio>
 #include <fstream>
@@ -34,8 +33,6 @@ std::vector<Panel> allPanels()
     for (const auto& page : tolvana::layout::calculationPages())
         panels.push_back(tolvana::html::calculationPanel(page, index++));
     panels.push_back(tolvana::html::timeAreaPanel());
-    for (const auto& page : tolvana::web::formPages())
-        panels.push_back(tolvana::html::formPanel(page));
     panels.push_back(tolvana::html::pipePanel());
     panels.push_back(tolvana::html::informationPanel());
     return panels;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "page_layout.h"
-#include "web_pages.h"
 
 #include <string>
 
@@ -19,7 +18,6 @@ struct Panel {
 };
 
 Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);
-Panel formPanel(const web::FormPage& page);
 Panel timeAreaPanel();
 Panel pipePanel();
 Panel informationPanel();
