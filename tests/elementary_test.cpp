@@ -209,9 +209,10 @@ TEST(WiderPrecisions, GiveTheSameBits)
         const UnpackedExtended x = testing::randomExtended(random, -80, 2000);
         const UnpackedExtended y = testing::randomExtended(random, -80, 20);
         for (int words : {4, 8}) {
-            ASSERT_PRED2(same, cosine(x, words), mpfrCosine(x)) << words << " words, cos of " << show(x);
-            ASSERT_PRED2(same, sine(x, words), mpfrSine(x)) << words << " words, sin of " << show(x);
-            ASSERT_PRED2(same, arcTangent2(y, x, words), mpfrArcTangent2(y, x)) << words << " words";
+            Probe probe{.startWords = words};
+            ASSERT_PRED2(same, cosine(x, &probe), mpfrCosine(x)) << words << " words, cos of " << show(x);
+            ASSERT_PRED2(same, sine(x, &probe), mpfrSine(x)) << words << " words, sin of " << show(x);
+            ASSERT_PRED2(same, arcTangent2(y, x, &probe), mpfrArcTangent2(y, x)) << words << " words";
         }
     }
 }
