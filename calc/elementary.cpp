@@ -11,42 +11,49 @@
 
 // The error bound. At N words every value v is kept to 64N bits; write
 // e = 2^(1-64N). A truncation loses less than one unit of v's last word,
-// and one unit is between |v| e / 2 and |v| e. Fractions (the series) have
-// units of 2^-64N = e/2 absolute. Step by step, as relative errors in e
-// unless marked absolute:
+// and one unit lies between |v| e/2 and |v| e, so a relative error of k e
+// is fewer than 2k units. Fractions (the series) have units of e/2,
+// absolute. Step by step (relative errors in e unless marked abs):
 //
-//   reduction (|x| >= 1/2): x * 2/pi from enough words that the left-out
-//     bits of 2/pi move it by < 2^-64 of f's last kept bit; f cut to N
-//     words (1), times pi/2 cut to N words (1), product cut (1):        r  3
-//   (|x| < 1/2: r = x exactly)                                             0
-//   z = r * r: twice r, product cut (1):                                z  7
-//   z as a fraction (z < 0.62): cut on the shift, e/2 absolute:  z 4.9 abs
-//   cosine 1 - z h: h by Horner, each step a coefficient cut (e/2) and a
-//     product cut (e/2) plus z times the step before (z < 0.62, h < 1/2):
-//     h to 8.9 abs; z h to 0.62 * 8.9 + 0.5 * 4.9 + 0.5:        cos r  8.4 abs
-//     with cos r >= 0.7 that is 12 relative, fewer than                 24 units
-//   sine r (1 - z h), h < 1/6: the series to 4.2 abs, over >= 0.9
-//     relative 4.7; with r (3) and the product cut (1):           sin r  8.7
-//     fewer than                                                        18 units
-//   arc tangent: t = y/x cut (1); with c = k/64 exact, t - c loses at most
-//     t's error, |t| e absolute; 1 + t c to 4 and its reciprocal by Newton
-//     (a product, 1 - p and a sum each cut) to 4 more: 8; u = (t - c)/(1 + t c)
-//     to 1.07 |t| e abs; z = u^2 < 2^-14 and the series s = 1 - z h to 1.5
-//     abs, so u s to 1.1 |t| e abs; atan c cut (1 unit) and the sum cut
-//     (2 units); atan t >= t pi/4, so u s costs 2.8 units:          atan  6 units
-//   then pi/2 - a or pi - a: pi cut (1 unit) and the difference cut (2
-//     units), without cancellation (a <= pi/4 and pi/2 resp.):      atan2  9 units
-//   the series' own remainder is below 2^-(64N+40) absolute.
+// cosine and sine
+//   reduction (|x| >= 1/2): x * 2/pi from enough words that the bits of
+//     2/pi left out move it by < 2^-64 of f's last kept bit; f cut to N
+//     words (1), pi/2 cut to N words (1), the product cut (1)        r  3
+//     (|x| < 1/2: r = x exactly)                                        0
+//   z = r * r: twice r's, the product cut (1)                         z  7
+//   z as a fraction (z <= pi^2/16 < 0.62): 7 * 0.62 + the shift's cut
+//     (0.5)                                                     z  4.9 abs
+//   cos r = 1 - z h, h by Horner: each step a coefficient cut (0.5), a
+//     product cut (0.5), z times the error before and h's next term times
+//     z's error: h to (1 + 0.5 * 4.9) / (1 - 0.62) = 9.1 abs; z h to
+//     0.62 * 9.1 + 0.5 * 4.9 + 0.5 = 8.6 abs; cos r in [0.7, 1] has units
+//     of e/2:                                               cos  < 18 units
+//   sin r = r (1 - z h), h < 1/6: h to 4.8 abs, 1 - z h to 4.3 abs, 4.8
+//     relative (it is >= 0.9); with r's 3 and the product cut (1): 8.8
+//     relative:                                             sin  < 18 units
+// arc tangent, t = y/x <= 1, a = atan c + u s with c = k/64, u = (t - c) /
+//   (1 + t c), s the series in u^2 (absolute errors, in |t| e):
+//   t cut (1), and t - c a cut on aligning (1)                            2
+//   1 + t c to 4 relative, its reciprocal by Newton (a product, 1 - p and
+//     a sum cut) to 4 more; times |t - c| <= |t| (k >= 1)                 8
+//   u cut (1), s to 1.5 abs times |u| <= |t|, u s cut (1)               3.5
+//   so u s to 13.5 |t| e; a >= t pi/4 has units >= 0.39 |t| e: 35 units;
+//   atan c cut (2 units of a at most) and the sum cut (2)      atan  < 40 units
+//   then pi/2 - a (a <= pi/4) or pi - a (a <= pi/2): no cancellation, the
+//   result's units no smaller than a's; pi cut (2) and the difference
+//   cut (2)                                                   atan2  < 48 units
+// The series stop where their remainder is below 2^-(64N+40), abs.
 //
-// So every result lies within 24 units of its computed value, at any N.
-// kMarginBits allows 2^32 units before a rounding is trusted: a factor of
-// more than 10^8 for anything this count has missed. A rounding is in
-// doubt when the round word lies within 2^32 units of the midpoint, which
-// for a round word spread evenly happens to 2^33 of its 2^64 values, about
-// one argument in 2^31; then the next precision, 4 words and then 8, takes
-// over. At 8 words the rounding is taken as it is: a non-zero argument's
-// cosine, sine or arc tangent is transcendental, never a midpoint, and the
-// closest ones known lie about 2^-140 from one, far outside 2^-480.
+// So every result lies fewer than 50 units from its computed value, at any
+// N. kMarginBits allows 2^32 units before a rounding is trusted: a factor of
+// more than 2^26 for anything this count has missed. A rounding is in doubt
+// when the round word lies within 2^32 units of the midpoint, which for a
+// round word spread evenly happens to 2^33 of its 2^64 values: about one
+// argument in 2^31. Then the next precision, 4 words and then 8, takes
+// over. At 8 words the rounding is taken as it is: the cosine, sine or arc
+// tangent of a non-zero argument is transcendental, never a midpoint, and
+// the hardest cases known lie near 2^-128 of a unit from one, far outside
+// the 2^-442 that 50 units of 512 bits come to.
 
 namespace tolvana::elementary {
 namespace {
@@ -131,9 +138,10 @@ u64 bitsOf(const u64* p, int size, int low)
 // takes two words more. Returns f * pi/2 and sets q modulo 4.
 //
 // The closest an x87 argument comes to a multiple of pi/2 is
-// 0xF28AB66522546EE1 * 2^10531, with f = 2^-75.6 (the hardest cases file
-// beside this one lists it): 76 zeros. Two takes at most then reach the
-// bits asked for, far from kMostFractionWords.
+// 0xF28AB66522546EE1 * 2^10531, with |f| = 2^-76.19 (the hardest cases file
+// beside this one lists it and the next): 76 zeros, so the first take of
+// 64(N + 2) bits leaves fewer than 64N + 64 and a second take follows. No
+// argument needs a third, far from kMostFractionWords.
 template <int N> MultiWord<N> reduceByHalfPi(const UnpackedExtended& x, int& quadrant, Probe* probe)
 {
     const u64 significand = x.significand;
@@ -233,7 +241,7 @@ std::optional<UnpackedExtended> arcTangent2Of(const UnpackedExtended& y, const U
 {
     const bool steep = !magnitudeAtLeast(x, y);
     const MultiWord<N> t = steep ? divideSignificands<N>(x.significand, x.exponent, y.significand, y.exponent)
-                            : divideSignificands<N>(y.significand, y.exponent, x.significand, x.exponent);
+                                 : divideSignificands<N>(y.significand, y.exponent, x.significand, x.exponent);
     MultiWord<N> a = arcTangentUpToOne(t);
     if (steep)
         a = fromConstant<N>(kPiOverTwo[0]) - a;
@@ -265,9 +273,8 @@ UnpackedExtended sine(UnpackedExtended x, Probe* probe)
     requireExtendedRange(x);
     if (x.significand == 0)
         return x;
-    return widening(probe, [&](auto words, bool lastTry) {
-        return cosineOrSine<decltype(words)::value>(x, true, lastTry, probe);
-    });
+    return widening(
+        probe, [&](auto words, bool lastTry) { return cosineOrSine<decltype(words)::value>(x, true, lastTry, probe); });
 }
 
 UnpackedExtended arcTangent2(UnpackedExtended y, UnpackedExtended x, Probe* probe)
@@ -278,9 +285,8 @@ UnpackedExtended arcTangent2(UnpackedExtended y, UnpackedExtended x, Probe* prob
         return x.negative ? rounded<2>(kPi[0], y.negative) : UnpackedExtended{y.negative, 0, 0};
     if (x.significand == 0)
         return rounded<2>(kPiOverTwo[0], y.negative);
-    return widening(probe, [&](auto words, bool lastTry) {
-        return arcTangent2Of<decltype(words)::value>(y, x, lastTry);
-    });
+    return widening(probe,
+                    [&](auto words, bool lastTry) { return arcTangent2Of<decltype(words)::value>(y, x, lastTry); });
 }
 
 } // namespace tolvana::elementary

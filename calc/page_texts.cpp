@@ -10,8 +10,7 @@ std::string pageName(const Page& page) { return "page '" + std::string(page.capt
 
 } // namespace
 
-PageTexts::PageTexts(const Page& page, std::span<const std::string> texts, int checked)
-    : page_(page), checked_(checked)
+PageTexts::PageTexts(const Page& page, std::span<const std::string> texts, int checked) : page_(page), checked_(checked)
 {
     if (texts.size() != page.fields.size())
         throw std::invalid_argument(pageName(page) + " has " + std::to_string(page.fields.size()) + " fields, not " +

@@ -17,7 +17,8 @@
 namespace tolvana::elementary {
 
 // The error allowed for, in units of the last word of the working precision:
-// the worst step loses fewer than 100, so this leaves a factor of 2^25.
+// every result lies fewer than 50 units from its computed value (worked out
+// in elementary.cpp), so this leaves a factor of more than 2^26.
 inline constexpr int kMarginBits = 32;
 
 // w rounded to 64 bits, or nothing when w's error allowance reaches a

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -20,7 +21,9 @@ using testing::same;
 using testing::show;
 using u64 = std::uint64_t;
 
-constexpr u64 kTop = u64{1} << 63, kHalf = kTop, kMargin = u64{1} << elementary::kMarginBits;
+// The allowance the error bound asks for, 2^32 units, written out: the tests
+// hold the code to it rather than follow the constant.
+constexpr u64 kTop = u64{1} << 63, kHalf = kTop, kMargin = u64{1} << 32;
 
 struct RoundCase {
     const char* name;
@@ -42,6 +45,8 @@ const RoundCase kRoundCases[] = {
     {"AllOnesTie_CarriesToTop", ~u64{0},  kHalf,     false, kTop,     1},
 };
 // clang-format on
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundPack : public ::testing::TestWithParam<RoundCase> {};
 
@@ -73,8 +78,7 @@ TEST(RoundPack, FaultsOutsideTheX87Range)
                  (UnpackedExtended{false, kHighestExtendedExponent, ~u64{0}}));
     EXPECT_EQ(faultOf([] { roundPack(false, kHighestExtendedExponent, ~u64{0}, kHalf, false); }),
               FailureKind::Overflow); // carries past the largest
-    EXPECT_EQ(faultOf([] { roundPack(true, kLowestExtendedExponent - 1, ~u64{0}, 0, false); }),
-              FailureKind::Underflow);
+    EXPECT_EQ(faultOf([] { roundPack(true, kLowestExtendedExponent - 1, ~u64{0}, 0, false); }), FailureKind::Underflow);
     EXPECT_PRED2(same, roundPack(true, kLowestExtendedExponent - 1, ~u64{0}, kHalf, false),
                  (UnpackedExtended{true, kLowestExtendedExponent, kTop})); // carries up into the range
 }
@@ -138,6 +142,8 @@ const DoubtCase kDoubtCases[] = {
     {"FarAbove",             ~u64{0},              false, kTop | 2},
 };
 // clang-format on
+
+void PrintTo(const DoubtCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundingInDoubt : public ::testing::TestWithParam<DoubtCase> {};
 

@@ -60,8 +60,8 @@ struct Number {
 std::string text(const Number& n)
 {
     char s[48];
-    std::snprintf(s, sizeof s, "%c0x%016llXp%+d", n.negative ? '-' : '+', static_cast<unsigned long long>(n.significand),
-                  n.exponent);
+    std::snprintf(s, sizeof s, "%c0x%016llXp%+d", n.negative ? '-' : '+',
+                  static_cast<unsigned long long>(n.significand), n.exponent);
     return s;
 }
 
@@ -83,10 +83,18 @@ void evaluate(mpfr_t out, Function f, const Number& argument, const Number& othe
     set(a, argument);
     set(b, other);
     switch (f) {
-    case Function::Cosine: mpfr_cos(out, a, MPFR_RNDN); break;
-    case Function::Sine: mpfr_sin(out, a, MPFR_RNDN); break;
-    case Function::ArcTangentOfY: mpfr_atan2(out, a, b, MPFR_RNDN); break;
-    case Function::ArcTangentOfX: mpfr_atan2(out, b, a, MPFR_RNDN); break;
+    case Function::Cosine:
+        mpfr_cos(out, a, MPFR_RNDN);
+        break;
+    case Function::Sine:
+        mpfr_sin(out, a, MPFR_RNDN);
+        break;
+    case Function::ArcTangentOfY:
+        mpfr_atan2(out, a, b, MPFR_RNDN);
+        break;
+    case Function::ArcTangentOfX:
+        mpfr_atan2(out, b, a, MPFR_RNDN);
+        break;
     }
     mpfr_clears(a, b, static_cast<mpfr_ptr>(nullptr));
 }
@@ -137,10 +145,14 @@ struct Found {
 std::string line(const Found& c)
 {
     switch (c.f) {
-    case Function::Cosine: return "cos   " + text(c.argument);
-    case Function::Sine: return "sin   " + text(c.argument);
-    case Function::ArcTangentOfY: return "atan2 " + text(c.argument) + " " + text(c.other);
-    case Function::ArcTangentOfX: return "atan2 " + text(c.other) + " " + text(c.argument);
+    case Function::Cosine:
+        return "cos   " + text(c.argument);
+    case Function::Sine:
+        return "sin   " + text(c.argument);
+    case Function::ArcTangentOfY:
+        return "atan2 " + text(c.argument) + " " + text(c.other);
+    case Function::ArcTangentOfX:
+        return "atan2 " + text(c.other) + " " + text(c.argument);
     }
     return {};
 }
@@ -183,23 +195,35 @@ bool scanRun(const Range& r, u64 start, int exponent, u64 count, std::vector<Fou
     if (ok) {
         u128 D0 = fraction128(v[0], unit), D1 = fraction128(v[1], unit), D2 = fraction128(v[2], unit),
              D3 = fraction128(v[3], unit);
-        // Screen a little wider than the window; MPFR decides.
+        // The closest in the run, if within a little more than the window;
+        // MPFR then decides. (Where the values move slowly, a whole run can
+        // lie in the window: one from each run is enough.)
         constexpr u128 half = static_cast<u128>(1) << 127, screen = static_cast<u128>(1) << 98;
+        u128 closest = 2 * screen + 1;
+        u64 at = 0;
         for (u64 i = 0; i < count; ++i) {
-            if (D0 - (half - screen) <= 2 * screen) {
-                const Number a{false, start + i, exponent};
-                mpfr_t exact;
-                mpfr_init2(exact, kPrecision);
-                evaluate(exact, r.f, a, r.other);
-                long u = 0;
-                const double distance = midpointDistance(exact, u);
-                if (std::fabs(distance) <= 0x1p32 && u == unit)
-                    found.push_back({r.f, a, r.other, distance});
-                mpfr_clear(exact);
+            const u128 offset = D0 - (half - screen);
+            if (offset <= 2 * screen) {
+                const u128 distance = offset >= screen ? offset - screen : screen - offset;
+                if (distance < closest) {
+                    closest = distance;
+                    at = i;
+                }
             }
             D0 += D1;
             D1 += D2;
             D2 += D3;
+        }
+        if (closest <= screen) {
+            const Number a{false, start + at, exponent};
+            mpfr_t exact;
+            mpfr_init2(exact, kPrecision);
+            evaluate(exact, r.f, a, r.other);
+            long u = 0;
+            const double distance = midpointDistance(exact, u);
+            if (std::fabs(distance) <= 0x1p32 && u == unit)
+                found.push_back({r.f, a, r.other, distance});
+            mpfr_clear(exact);
         }
     }
     for (auto& x : v)
@@ -298,11 +322,29 @@ std::vector<Approach> closestToHalfPiMultiples()
     return all;
 }
 
+// log2 |f| for x = (q + f) pi/2.
+double log2ReducedFraction(const Number& x)
+{
+    mpfr_t t, whole;
+    mpfr_inits2(x.exponent + 64 + 512, t, whole, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(whole, MPFR_RNDN);
+    mpfr_ui_div(t, 2, whole, MPFR_RNDN);
+    mpfr_mul_ui(t, t, x.significand, MPFR_RNDN);
+    mpfr_mul_2si(t, t, x.exponent, MPFR_RNDN);
+    mpfr_round(whole, t);
+    mpfr_sub(t, t, whole, MPFR_RNDN);
+    long e = 0;
+    const double m = mpfr_get_d_2exp(&e, t, MPFR_RNDN);
+    mpfr_clears(t, whole, static_cast<mpfr_ptr>(nullptr));
+    return std::log2(std::fabs(m)) + static_cast<double>(e);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int wanted = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int onlyRange = argc > 2 ? std::atoi(argv[2]) : -1; // for trying one range: its place, from 0
     std::printf("# The hardest arguments of cosine, sine and arc tangent, written by\n"
                 "# tests/reference/elementary_hard_cases.cpp (MPFR); the elementary tests check\n"
                 "# every line against MPFR. A line: the function, its arguments as\n"
@@ -315,14 +357,28 @@ int main(int argc, char** argv)
                 "#   overflow / underflow  an argument or result outside the x87 range: the fault\n"
                 "# After '#': how close (log2 of the distance), and where.\n\n");
 
-    std::printf("# The reduction: closest to a multiple of pi/2 over every exponent, x = (q + f) pi/2.\n");
-    const std::vector<Approach> approaches = closestToHalfPiMultiples();
-    for (int i = 0; i < 3 && i < static_cast<int>(approaches.size()); ++i)
+    std::printf("# The reduction: closest to a multiple of pi/2 over every exponent, x = (q + f) pi/2;\n"
+                "# one line per significand (2x, 4x, ... lie twice, four times, ... as far).\n");
+    const std::vector<Approach> approaches = onlyRange >= 0 ? std::vector<Approach>{} : closestToHalfPiMultiples();
+    std::vector<u64> listed;
+    for (const Approach& a : approaches) {
+        if (listed.size() == 4)
+            break;
+        if (std::find(listed.begin(), listed.end(), a.x.significand) != listed.end())
+            continue;
+        listed.push_back(a.x.significand);
         for (const char* f : {"cos  ", "sin  "})
-            std::printf("%s %s  reduction  # |f| = 2^%.2f\n", f, text(approaches[static_cast<std::size_t>(i)].x).c_str(),
-                        approaches[static_cast<std::size_t>(i)].log2Distance);
-    std::fprintf(stderr, "reduction: %zu exponents, closest 2^%.2f, 2^%.2f, 2^%.2f\n", approaches.size(),
-                 approaches[0].log2Distance, approaches[1].log2Distance, approaches[2].log2Distance);
+            std::printf("%s %s  reduction  # |f| = 2^%.2f\n", f, text(a.x).c_str(), a.log2Distance);
+        std::fprintf(stderr, "reduction: %s, |f| = 2^%.2f\n", text(a.x).c_str(), a.log2Distance);
+    }
+    // Named elsewhere among the closest (a search over convergents between
+    // 2^63 and 2^64 at each exponent); it is not: 2^-74.17.
+    const Number cited{false, 0xB204C34CDDBDCF2Cu, 12574};
+    if (onlyRange < 0)
+        for (const char* f : {"cos  ", "sin  "})
+            std::printf("%s %s  reduction  # |f| = 2^%.2f, the fourth of another list\n", f, text(cited).c_str(),
+                        log2ReducedFraction(cited));
+    std::fflush(stdout);
 
     const Number one{false, u64{1} << 63, -63}, minusOne{true, u64{1} << 63, -63};
     const Number oneAndAHalf{false, 0xC000000000000000u, -63};
@@ -345,9 +401,11 @@ int main(int argc, char** argv)
         {"atan2(1.5, x), x in [1/2, 64) (a quotient first)", Function::ArcTangentOfX, -1, 5, oneAndAHalf},
     };
     // clang-format on
-    Random random{0x7E57u};
     for (const Range& r : ranges) {
+        if (onlyRange >= 0 && &r != &ranges[onlyRange])
+            continue;
         u64 scanned = 0;
+        Random random{0x7E57u + static_cast<u64>(&r - ranges)}; // each range on its own
         std::vector<Found> found = searchRange(r, wanted, random, scanned);
         std::sort(found.begin(), found.end(),
                   [](const Found& a, const Found& b) { return std::fabs(a.distance) < std::fabs(b.distance); });
@@ -357,6 +415,7 @@ int main(int argc, char** argv)
                         c.distance < 0 ? "below" : "above");
         std::fprintf(stderr, "%s: %zu in %llu arguments\n", r.name, found.size(),
                      static_cast<unsigned long long>(scanned));
+        std::fflush(stdout);
     }
 
     std::printf("\n# cos(k 2^-32), k odd: 1 - (k^2/2) 2^-64 is a midpoint, the next term k^4/24 2^-128 above it.\n");
