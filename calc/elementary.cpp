@@ -77,6 +77,16 @@ template <typename Compute> UnpackedExtended widening(Probe* probe, Compute comp
     return decided(8, *compute(std::integral_constant<int, 8>{}, true));
 }
 
+// Keeps the 2-word value for a probe that measures its error.
+template <int N> void record(Probe* probe, const MultiWord<N>& w)
+{
+    if constexpr (N == 2)
+        if (probe) {
+            probe->firstValue = {w.negative, w.exponent - 64, w.limbs[0]};
+            probe->firstRoundWord = w.limbs[1];
+        }
+}
+
 // An upper bound of |w| as a double, for counting series terms.
 template <int N> double upperBound(const MultiWord<N>& w)
 {
@@ -211,6 +221,7 @@ std::optional<UnpackedExtended> cosineOrSine(const UnpackedExtended& x, bool wan
         v = -v;
     if (wantSine && x.negative)
         v = -v;
+    record(probe, v);
     return roundUnlessInDoubt(v, lastTry);
 }
 
@@ -237,7 +248,8 @@ template <int N> MultiWord<N> arcTangentUpToOne(const MultiWord<N>& t)
 
 // atan2 of two non-zero numbers.
 template <int N>
-std::optional<UnpackedExtended> arcTangent2Of(const UnpackedExtended& y, const UnpackedExtended& x, bool lastTry)
+std::optional<UnpackedExtended> arcTangent2Of(const UnpackedExtended& y, const UnpackedExtended& x, bool lastTry,
+                                              Probe* probe)
 {
     const bool steep = !magnitudeAtLeast(x, y);
     const MultiWord<N> t = steep ? divideSignificands<N>(x.significand, x.exponent, y.significand, y.exponent)
@@ -248,6 +260,7 @@ std::optional<UnpackedExtended> arcTangent2Of(const UnpackedExtended& y, const U
     if (x.negative)
         a = fromConstant<N>(kPi[0]) - a;
     a.negative = y.negative;
+    record(probe, a);
     return roundUnlessInDoubt(a, lastTry);
 }
 
@@ -286,7 +299,7 @@ UnpackedExtended arcTangent2(UnpackedExtended y, UnpackedExtended x, Probe* prob
     if (x.significand == 0)
         return rounded<2>(kPiOverTwo[0], y.negative);
     return widening(probe,
-                    [&](auto words, bool lastTry) { return arcTangent2Of<decltype(words)::value>(y, x, lastTry); });
+                    [&](auto words, bool lastTry) { return arcTangent2Of<decltype(words)::value>(y, x, lastTry, probe); });
 }
 
 } // namespace tolvana::elementary

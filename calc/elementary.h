@@ -21,6 +21,8 @@
 
 #include "soft_extended.h"
 
+#include <cstdint>
+
 namespace tolvana::elementary {
 
 // What a test sets and reads about one call; ordinary calls pass none.
@@ -29,6 +31,10 @@ struct Probe {
     int firstReductionWords = 0; // the reduction's first take of the fraction, in words; 0: the working words + 2
     int decidedAt = 0;           // out: the words of the precision whose rounding was taken
     int reductionWords = 0;      // out: the fraction words the last reduction by pi/2 ended with (0: none)
+    // out: the value at 2 words before rounding, as its first word (a 64-bit
+    // significand) and the round word below it, for measuring its error
+    UnpackedExtended firstValue{};
+    std::uint64_t firstRoundWord = 0;
 };
 
 UnpackedExtended cosine(UnpackedExtended x, Probe* probe = nullptr);
