@@ -14,8 +14,11 @@
 //    consecutive arguments whose value, in units of the result's last bit,
 //    follows a cubic (its differences taken from MPFR at the first four);
 //    adding the differences modulo 1 in 128-bit fixed point gives each
-//    value's fraction, and those within the doubt window of a midpoint
-//    (2^-32 of a unit) are measured again with MPFR and kept;
+//    value's fraction, and the closest to a midpoint in each run, when
+//    within the doubt window (2^-32 of a unit), is measured again with MPFR
+//    and kept. Below 2^-16 the values move too slowly from one argument to
+//    the next for runs to meet a midpoint in reasonable time; the family
+//    below stands for those.
 //  - special values: signed zeros, the ends of the range, the faults, and
 //    cos(k 2^-32) for odd k, which lies k^4/24 * 2^-128 above a midpoint.
 #include <gmp.h>
@@ -371,30 +374,30 @@ int main(int argc, char** argv)
             std::printf("%s %s  reduction  # |f| = 2^%.2f\n", f, text(a.x).c_str(), a.log2Distance);
         std::fprintf(stderr, "reduction: %s, |f| = 2^%.2f\n", text(a.x).c_str(), a.log2Distance);
     }
-    // Named elsewhere among the closest (a search over convergents between
-    // 2^63 and 2^64 at each exponent); it is not: 2^-74.17.
+    // Named elsewhere among the three closest; the search above finds four
+    // closer ones.
     const Number cited{false, 0xB204C34CDDBDCF2Cu, 12574};
     if (onlyRange < 0)
         for (const char* f : {"cos  ", "sin  "})
-            std::printf("%s %s  reduction  # |f| = 2^%.2f, the fourth of another list\n", f, text(cited).c_str(),
-                        log2ReducedFraction(cited));
+            std::printf("%s %s  reduction  # |f| = 2^%.2f, named elsewhere among the three closest\n", f,
+                        text(cited).c_str(), log2ReducedFraction(cited));
     std::fflush(stdout);
 
     const Number one{false, u64{1} << 63, -63}, minusOne{true, u64{1} << 63, -63};
     const Number oneAndAHalf{false, 0xC000000000000000u, -63};
     // clang-format off
     const Range ranges[] = {
-        {"cos, |x| in [2^-32, 2^-16) (no reduction, 1 - x^2/2)", Function::Cosine, -32, -17, {}},
-        {"cos, |x| in [2^-16, 1/2) (no reduction)",          Function::Cosine, -16, -2, {}},
+        {"cos, |x| in [2^-16, 2^-8) (no reduction, 1 - x^2/2)", Function::Cosine, -16, -9, {}},
+        {"cos, |x| in [2^-8, 1/2) (no reduction)",           Function::Cosine, -8, -2, {}},
         {"cos, |x| in [1/2, 2) (quadrants 0 and 1)",         Function::Cosine, -1, 0, {}},
         {"cos, |x| in [2, 2^10) (reduced)",                  Function::Cosine, 1, 9, {}},
         {"cos, |x| in [2^10, 2^24) (reduced)",               Function::Cosine, 10, 23, {}},
-        {"sin, |x| in [2^-31, 2^-20) (no reduction, x - x^3/6)", Function::Sine, -31, -21, {}},
-        {"sin, |x| in [2^-20, 1/2) (no reduction)",          Function::Sine, -20, -2, {}},
+        {"sin, |x| in [2^-16, 2^-8) (no reduction, x - x^3/6)", Function::Sine, -16, -9, {}},
+        {"sin, |x| in [2^-8, 1/2) (no reduction)",           Function::Sine, -8, -2, {}},
         {"sin, |x| in [1/2, 2) (quadrants 0 and 1)",         Function::Sine, -1, 0, {}},
         {"sin, |x| in [2, 2^10) (reduced)",                  Function::Sine, 1, 9, {}},
         {"sin, |x| in [2^10, 2^24) (reduced)",               Function::Sine, 10, 23, {}},
-        {"atan2(y, 1), y in [2^-31, 1/128) (series alone)",  Function::ArcTangentOfY, -31, -8, one},
+        {"atan2(y, 1), y in [2^-16, 1/128) (series alone)",  Function::ArcTangentOfY, -16, -8, one},
         {"atan2(y, 1), y in [1/128, 1) (table and series)",  Function::ArcTangentOfY, -7, -1, one},
         {"atan2(y, 1), y above 1 (pi/2 - atan(1/y))",        Function::ArcTangentOfY, 0, 20, one},
         {"atan2(y, -1), y in [1/128, 1) (pi - atan y)",      Function::ArcTangentOfY, -7, -1, minusOne},
@@ -442,7 +445,7 @@ int main(int argc, char** argv)
                 "cos   +0xFFFFFFFFFFFFFFFFp+16320  special  # the largest x87 number\n"
                 "sin   -0xFFFFFFFFFFFFFFFFp+16320  special  # the largest x87 number\n"
                 "cos   +0xC90FDAA22168C235p-62  special  # pi rounded: -1 and a little\n"
-                "sin   +0xC90FDAA22168C235p-62  special  # pi rounded: its error, -2^-64.2\n"
+                "sin   +0xC90FDAA22168C235p-62  special  # pi rounded: minus its error, about -2^-64.1\n"
                 "cos   +0xC90FDAA22168C235p-63  special  # pi/2 rounded\n"
                 "atan2 +0x0000000000000000p+0 +0x8000000000000000p-63  special  # +0\n"
                 "atan2 -0x0000000000000000p+0 +0x8000000000000000p-63  special  # -0\n"
