@@ -3,7 +3,6 @@
 #include "decimal_text.h"
 
 #include <array>
-#include <cfenv>
 #include <utility>
 #include <vector>
 
@@ -11,8 +10,9 @@ namespace tolvana {
 
 Outcome runClick(const Page& page, PageWindow& window, std::string_view separator)
 {
-    // Formulas run rounding to nearest; faults are tested at their steps.
-    std::fesetround(FE_TONEAREST);
+    // Formulas run rounding to nearest at the full extended precision;
+    // faults are tested at their steps.
+    const ExtendedEnvironment environment;
 
     std::array<double, kMaxFields> values{};
     const std::size_t count = page.fields.size() < kMaxFields ? page.fields.size() : kMaxFields;

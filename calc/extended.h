@@ -14,12 +14,18 @@
 #include "failure.h"
 #include "soft_extended.h"
 
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 #if !defined(TOLVANA_PORTABLE_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define TOLVANA_HARDWARE_EXTENDED 1
+#if defined(__GLIBC__)
+#include <fpu_control.h>
+#elif !(defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)))
+#error "the x87 long double wants a way to set the x87 control word here"
+#endif
 #endif
 
 namespace tolvana {
@@ -44,6 +50,38 @@ inline long double pack(UnpackedExtended u)
 }
 
 inline long double hardwareSquareRoot(long double v) { return std::sqrt(v); }
+// The x87 control word: precision control in bits 8-9 (3: 64 bits, 2: 53,
+// 0: 24), rounding control in bits 10-11 (0: to nearest). glibc names the
+// two instructions in <fpu_control.h>; elsewhere (MinGW) they are written
+// out, since the C library's _controlfp ignores the precision on x86-64.
+namespace x87 {
+inline constexpr unsigned kPrecisionMask = 0x300, kPrecision64 = 0x300, kPrecision53 = 0x200, kPrecision24 = 0x000;
+inline constexpr unsigned kRoundingMask = 0xC00, kRoundToNearest = 0x000;
+
+inline unsigned controlWord()
+{
+#if defined(__GLIBC__)
+    fpu_control_t word;
+    _FPU_GETCW(word);
+    return word;
+#else
+    unsigned short word;
+    __asm__ __volatile__("fnstcw %0" : "=m"(word));
+    return word;
+#endif
+}
+
+inline void setControlWord(unsigned word)
+{
+#if defined(__GLIBC__)
+    fpu_control_t w = static_cast<fpu_control_t>(word);
+    _FPU_SETCW(w);
+#else
+    unsigned short w = static_cast<unsigned short>(word);
+    __asm__ __volatile__("fldcw %0" : : "m"(w));
+#endif
+}
+} // namespace x87
 #else
 using Extended = SoftExtended;
 
@@ -51,6 +89,38 @@ inline UnpackedExtended unpack(SoftExtended x) { return x.unpacked(); }
 inline SoftExtended pack(UnpackedExtended u) { return SoftExtended{u}; }
 inline SoftExtended hardwareSquareRoot(SoftExtended v) { return v.sqrt(); }
 #endif
+
+// For the length of a computation: rounding to nearest and, on the x87
+// unit, a 64-bit precision, whatever the host had set (some Windows
+// libraries lower the x87 precision to 53 or 24 bits, which would change the
+// digits); the host's settings come back when the guard goes.
+class ExtendedEnvironment {
+  public:
+    ExtendedEnvironment() : rounding_(std::fegetround())
+    {
+#ifdef TOLVANA_HARDWARE_EXTENDED
+        controlWord_ = x87::controlWord();
+        x87::setControlWord((controlWord_ & ~(x87::kPrecisionMask | x87::kRoundingMask)) | x87::kPrecision64 |
+                            x87::kRoundToNearest);
+#endif
+        std::fesetround(FE_TONEAREST); // the doubles (decimal text) and SSE too
+    }
+    ~ExtendedEnvironment()
+    {
+#ifdef TOLVANA_HARDWARE_EXTENDED
+        x87::setControlWord(controlWord_);
+#endif
+        std::fesetround(rounding_);
+    }
+    ExtendedEnvironment(const ExtendedEnvironment&) = delete;
+    ExtendedEnvironment& operator=(const ExtendedEnvironment&) = delete;
+
+  private:
+    int rounding_;
+#ifdef TOLVANA_HARDWARE_EXTENDED
+    unsigned controlWord_ = 0;
+#endif
+};
 
 // Pi as the calculator has always stored it: cut to 15 significant digits,
 // 3.1e-15 below the double nearest to pi. The arc functions below return

@@ -15,6 +15,8 @@ void raiseFault(FailureKind kind)
         throw Failure(kind, "Floating point division by zero");
     case FailureKind::Overflow:
         throw Failure(kind, "Floating point overflow");
+    case FailureKind::Underflow:
+        throw Failure(kind, "Floating point underflow");
     case FailureKind::Conversion:
         break;
     }

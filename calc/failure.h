@@ -9,7 +9,10 @@
 
 namespace tolvana {
 
-enum class FailureKind { Conversion, InvalidOperation, DivisionByZero, Overflow };
+// Underflow arises only where a value would leave the x87 range below, which
+// no formula comes near; it is there so that the portable type never gives
+// a value the hardware would not.
+enum class FailureKind { Conversion, InvalidOperation, DivisionByZero, Overflow, Underflow };
 
 class Failure : public std::exception {
   public:
@@ -23,7 +26,7 @@ class Failure : public std::exception {
     std::string message_;
 };
 
-// The three floating-point faults, with their English messages.
+// The floating-point faults, with their English messages.
 [[noreturn]] void raiseFault(FailureKind kind);
 
 // "'12,5a' is not a valid floating point value": the text exactly as read.

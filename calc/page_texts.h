@@ -2,11 +2,18 @@
 // checked solve-for button by its place in testing order (-1: none). For
 // front-ends that keep their texts themselves (the web page) and for
 // measuring clicks.
+//
+// A caller's mistake is an std::invalid_argument that names it, never a
+// click on the wrong field:
+//   PageTexts(exhaustTiming, {"23", "0,5"})        -> one text too few: thrown
+//   PageTexts(exhaustTiming, texts, 7)             -> no button 7: thrown
+//   window.fieldText("Nonsense")                   -> no such field: thrown
 #pragma once
 
 #include "click.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +21,9 @@ namespace tolvana {
 
 class PageTexts : public PageWindow {
   public:
+    // One text per field of the page.
+    PageTexts(const Page& page, std::span<const std::string> texts, int checked = -1);
+    // The first page.fields.size() texts; the rest must be empty.
     PageTexts(const Page& page, std::array<std::string, kMaxFields> texts, int checked = -1);
     std::string fieldText(std::string_view field) const override { return texts_[index(field)]; }
     void replaceFieldText(std::string_view field, const std::string& text) override { texts_[index(field)] = text; }
@@ -23,6 +33,7 @@ class PageTexts : public PageWindow {
 
   private:
     std::size_t index(std::string_view field) const;
+    void checkButton() const;
     const Page& page_;
     std::array<std::string, kMaxFields> texts_;
     int checked_;

@@ -1,32 +1,30 @@
 #include "soft_extended.h"
 
 #include "bit_cast.h"
+#include "failure.h"
 #include "wide_int.h"
 
 #include <bit>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace tolvana {
-namespace {
 
 using wide::u64;
 
-// Rounds (high:low), whose top bit is set, to its 64 high bits, to nearest
-// with ties to even; `sticky` says that non-zero bits lay below `low`.
-UnpackedExtended roundToNearest(bool negative, int exponent, u64 high, u64 low, bool sticky = false)
+void requireExtendedRange(const UnpackedExtended& u)
 {
-    constexpr u64 half = u64{1} << 63;
-    const bool up = low > half || (low == half && (sticky || (high & 1)));
-    exponent += 64;
-    if (up && ++high == 0) {
-        high = half;
-        ++exponent;
-    }
-    return {negative, exponent, high};
+    if (u.significand == 0)
+        return;
+    if (!(u.significand >> 63))
+        throw std::invalid_argument("an extended significand without its top bit");
+    if (u.exponent > kHighestExtendedExponent)
+        raiseFault(FailureKind::Overflow);
+    if (u.exponent < kLowestExtendedExponent)
+        raiseFault(FailureKind::Underflow);
 }
 
-// The magnitude of a is at least that of b.
 bool magnitudeAtLeast(const UnpackedExtended& a, const UnpackedExtended& b)
 {
     if (b.significand == 0)
@@ -35,6 +33,19 @@ bool magnitudeAtLeast(const UnpackedExtended& a, const UnpackedExtended& b)
         return false;
     return a.exponent != b.exponent ? a.exponent > b.exponent : a.significand >= b.significand;
 }
+
+UnpackedExtended roundPack(bool negative, int exponent, u64 significand, u64 roundWord, bool sticky)
+{
+    UnpackedExtended r{negative, exponent, significand};
+    if (roundsUp(significand, roundWord, sticky) && ++r.significand == 0) {
+        r.significand = u64{1} << 63;
+        ++r.exponent;
+    }
+    requireExtendedRange(r);
+    return r;
+}
+
+namespace {
 
 SoftExtended add(UnpackedExtended a, UnpackedExtended b)
 {
@@ -62,28 +73,26 @@ SoftExtended add(UnpackedExtended a, UnpackedExtended b)
     } else
         sticky = true;
 
-    int exponent = a.exponent - 64;
+    int exponent = a.exponent;
     if (a.negative == b.negative) {
-        low += bLow;
-        const u64 carry = low < bLow;
-        const u64 before = high;
-        high += bHigh + carry;
-        if (high < before || (carry && high == before)) { // the sum reached 2^128
-            sticky = sticky || (low & 1);
+        // a's low word is empty, so only the high words can carry.
+        low = bLow;
+        high += bHigh;
+        if (high < bHigh) { // the sum reached 2^128: one bit down
+            // A carry needs a difference below 64, where b's low bits end in
+            // zeros and left no sticky bit: the bit shifted out is 0.
             low = (low >> 1) | (high << 63);
             high = (high >> 1) | (u64{1} << 63);
             ++exponent;
         }
-        return SoftExtended{roundToNearest(a.negative, exponent, high, low, sticky)};
+        return SoftExtended{roundPack(a.negative, exponent, high, low, sticky)};
     }
     // Subtraction. The sticky bit stands for a remainder strictly between 0
     // and one unit of `low`: subtract one unit and keep the sticky bit, so the
     // difference lies just above (high:low).
     const u64 borrowIn = sticky ? 1 : 0;
-    const u64 lowBefore = low;
-    low = low - bLow - borrowIn;
-    const u64 borrow = (lowBefore < bLow) || (lowBefore - bLow < borrowIn);
-    high = high - bHigh - borrow;
+    low = 0 - bLow - borrowIn;
+    high = high - bHigh - (bLow != 0 || sticky ? 1 : 0);
     if (high == 0 && low == 0 && !sticky) // x - x is +0 when rounding to nearest
         return SoftExtended{};
     // Bring the top bit up; only an exact difference (no sticky bit) can have
@@ -96,7 +105,7 @@ SoftExtended add(UnpackedExtended a, UnpackedExtended b)
         high = (high << shift) | (low >> (64 - shift));
         low <<= shift;
     }
-    return SoftExtended{roundToNearest(a.negative, exponent - shift, high, low, sticky)};
+    return SoftExtended{roundPack(a.negative, exponent - shift, high, low, sticky)};
 }
 
 } // namespace
@@ -125,23 +134,19 @@ double SoftExtended::toDouble() const
         return u_.negative ? -0.0 : 0.0;
     const u64 sign = u64{u_.negative} << 63;
     const int top = u_.exponent + 63; // the leading bit is worth 2^top
-    // Keep 53 bits, or fewer where the double is subnormal.
+    // Keep 53 bits, or fewer where the double is subnormal; the dropped bits
+    // become the round word, and past 64 of them only a sticky bit is left.
     const int dropped = top >= -1022 ? 11 : 11 + (-1022 - top);
-    if (dropped > 64) // below half the smallest subnormal
-        return bitCast<double>(sign);
-    u64 kept = 0;
-    bool above, tie;
-    if (dropped == 64) { // between half the smallest subnormal and the smallest
-        above = u_.significand > (u64{1} << 63);
-        tie = !above;
-    } else {
+    u64 kept = 0, roundWord = 0;
+    bool sticky = false;
+    if (dropped < 64) {
         kept = u_.significand >> dropped;
-        const u64 rest = u_.significand & ((u64{1} << dropped) - 1);
-        const u64 half = u64{1} << (dropped - 1);
-        above = rest > half;
-        tie = rest == half;
-    }
-    if (above || (tie && (kept & 1)))
+        roundWord = u_.significand << (64 - dropped);
+    } else if (dropped == 64)
+        roundWord = u_.significand;
+    else
+        sticky = true;
+    if (roundsUp(kept, roundWord, sticky)) // kept stays below 2^53: no carry out of the word
         ++kept;
     // A normal double's fraction field plus its hidden bit: adding the two
     // lets a rounding carry step the exponent, and past the largest double
@@ -172,7 +177,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
         p.low <<= 1;
         --exponent;
     }
-    return SoftExtended{roundToNearest(negative, exponent, p.high, p.low)};
+    return SoftExtended{roundPack(negative, exponent + 64, p.high, p.low, false)};
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b)
@@ -181,19 +186,15 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     if (a.isZero())
         return SoftExtended{UnpackedExtended{negative, 0, 0}};
     const u64 n = a.u_.significand, d = b.u_.significand;
-    // The quotient of the significands in [2^63, 2^64), then the remainder
-    // against half the divisor gives the rounding.
+    // The quotient of the significands in [2^63, 2^64), and the remainder
+    // divided once more for the round word. That is never an exact half: a
+    // tie would make 2^k n = (q + 1/2) d, so n's odd part would be a multiple
+    // of 2q + 1 > 2^64, more than n itself.
     const bool atLeast = n >= d;
     const wide::QuotientRemainder qr = atLeast ? wide::divide(n >> 1, n << 63, d) : wide::divide(n, 0, d);
-    int exponent = a.u_.exponent - b.u_.exponent - (atLeast ? 63 : 64);
-    u64 q = qr.quotient;
-    const u64 other = d - qr.remainder; // remainder > d/2 exactly when remainder > d - remainder
-    const bool up = qr.remainder > other || (qr.remainder == other && (q & 1));
-    if (up && ++q == 0) {
-        q = u64{1} << 63;
-        ++exponent;
-    }
-    return SoftExtended{UnpackedExtended{negative, exponent, q}};
+    const wide::QuotientRemainder below = wide::divide(qr.remainder, 0, d);
+    const int exponent = a.u_.exponent - b.u_.exponent - (atLeast ? 63 : 64);
+    return SoftExtended{roundPack(negative, exponent, qr.quotient, below.quotient, below.remainder != 0)};
 }
 
 SoftExtended SoftExtended::sqrt() const
@@ -201,8 +202,7 @@ SoftExtended SoftExtended::sqrt() const
     if (isZero())
         return *this;
     // sqrt(m * 2^e) with e even: the integer root of m * 2^64 (or 2^63 when
-    // the exponent is odd) has 64 bits; the remainder decides the rounding,
-    // which can never be a tie.
+    // the exponent is odd) has 64 bits; the remainder decides the rounding.
     const bool odd = u_.exponent & 1;
     const u64 mHigh = odd ? u_.significand >> 1 : u_.significand;
     const u64 mLow = odd ? u_.significand << 63 : 0;
@@ -228,17 +228,13 @@ SoftExtended SoftExtended::sqrt() const
         --r;
     while (r != ~u64{0} && !squareExceeds(r + 1))
         ++r;
-    // Round up when m - r^2 > r, that is when m > (r + 1/2)^2.
+    // The root's next bit is 1 when m - r^2 > r, that is when m > (r + 1/2)^2
+    // (never equal: 4m would be odd); any remainder leaves bits below it.
     const wide::U128 s = wide::multiply(r, r);
     const u64 remLow = mLow - s.low;
     const u64 remHigh = mHigh - s.high - (mLow < s.low);
-    bool up = remHigh != 0 || remLow > r;
-    int resultExponent = exponent;
-    if (up && ++r == 0) {
-        r = u64{1} << 63;
-        ++resultExponent;
-    }
-    return SoftExtended{UnpackedExtended{u_.negative, resultExponent, r}};
+    const u64 roundWord = remHigh != 0 || remLow > r ? u64{1} << 63 : 0;
+    return SoftExtended{roundPack(u_.negative, exponent, r, roundWord, remHigh != 0 || remLow != 0)};
 }
 
 bool operator==(SoftExtended a, SoftExtended b)

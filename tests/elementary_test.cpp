@@ -2,10 +2,10 @@
 // 64-bit precision: every result must be the same bits. The number of random
 // arguments per case is TOLVANA_ELEMENTARY_COUNT (default 20,000).
 #include "elementary.h"
+#include "mpfr_reference.h"
 #include "operand_patterns.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <cstdlib>
 #include <string>
@@ -17,68 +17,12 @@ using testing::Random;
 using testing::same;
 using testing::show;
 
-class Mpfr {
-  public:
-    Mpfr() { mpfr_init2(value_, 64); }
-    explicit Mpfr(UnpackedExtended u) : Mpfr()
-    {
-        mpfr_set_ui_2exp(value_, u.significand, u.exponent, MPFR_RNDN); // exact
-        if (u.negative)
-            mpfr_neg(value_, value_, MPFR_RNDN);
-    }
-    ~Mpfr() { mpfr_clear(value_); }
-    Mpfr(const Mpfr&) = delete;
-    Mpfr& operator=(const Mpfr&) = delete;
-    mpfr_ptr get() { return value_; }
+using testing::Mpfr;
+using testing::mpfrArcTangent2;
+using testing::mpfrCosine;
+using testing::mpfrSine;
 
-    UnpackedExtended unpacked()
-    {
-        UnpackedExtended u;
-        u.negative = mpfr_signbit(value_);
-        if (mpfr_zero_p(value_))
-            return u;
-        mpz_t z;
-        mpz_init(z);
-        u.exponent = static_cast<int>(mpfr_get_z_2exp(z, value_));
-        mpz_abs(z, z);
-        const int shift = 64 - static_cast<int>(mpz_sizeinbase(z, 2));
-        mpz_mul_2exp(z, z, shift);
-        u.exponent -= shift;
-        u.significand = mpz_get_ui(z);
-        mpz_clear(z);
-        return u;
-    }
-
-  private:
-    mpfr_t value_;
-};
-
-UnpackedExtended mpfrCosine(UnpackedExtended x)
-{
-    Mpfr in(x), out;
-    mpfr_cos(out.get(), in.get(), MPFR_RNDN);
-    return out.unpacked();
-}
-
-UnpackedExtended mpfrSine(UnpackedExtended x)
-{
-    Mpfr in(x), out;
-    mpfr_sin(out.get(), in.get(), MPFR_RNDN);
-    return out.unpacked();
-}
-
-UnpackedExtended mpfrArcTangent2(UnpackedExtended y, UnpackedExtended x)
-{
-    Mpfr a(y), b(x), out;
-    mpfr_atan2(out.get(), a.get(), b.get(), MPFR_RNDN);
-    return out.unpacked();
-}
-
-int count()
-{
-    const char* text = std::getenv("TOLVANA_ELEMENTARY_COUNT");
-    return text ? std::atoi(text) : 20000;
-}
+int count() { return testing::elementaryCount(); }
 
 // Where the arguments come from: exponents as in significand * 2^exponent.
 struct ArgumentRange {
@@ -209,9 +153,10 @@ TEST(WiderPrecisions, GiveTheSameBits)
         const UnpackedExtended x = testing::randomExtended(random, -80, 2000);
         const UnpackedExtended y = testing::randomExtended(random, -80, 20);
         for (int words : {4, 8}) {
-            ASSERT_PRED2(same, cosine(x, words), mpfrCosine(x)) << words << " words, cos of " << show(x);
-            ASSERT_PRED2(same, sine(x, words), mpfrSine(x)) << words << " words, sin of " << show(x);
-            ASSERT_PRED2(same, arcTangent2(y, x, words), mpfrArcTangent2(y, x)) << words << " words";
+            Probe probe{.startWords = words};
+            ASSERT_PRED2(same, cosine(x, &probe), mpfrCosine(x)) << words << " words, cos of " << show(x);
+            ASSERT_PRED2(same, sine(x, &probe), mpfrSine(x)) << words << " words, sin of " << show(x);
+            ASSERT_PRED2(same, arcTangent2(y, x, &probe), mpfrArcTangent2(y, x)) << words << " words";
         }
     }
 }
