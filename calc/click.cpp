@@ -1,6 +1,7 @@
 #include "click.h"
 
 #include "decimal_text.h"
+#include "field_value.h"
 
 #include <array>
 #include <utility>
@@ -18,21 +19,11 @@ Outcome runClick(const Page& page, PageWindow& window, std::string_view separato
     const std::size_t count = page.fields.size() < kMaxFields ? page.fields.size() : kMaxFields;
     int blankFields = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string text = window.fieldText(page.fields[i]);
-        if (text.empty()) {
+        const std::optional<double> value = readFieldValue(window.fieldText(page.fields[i]), separator);
+        if (value)
+            values[i] = *value;
+        else
             ++blankFields;
-            continue;
-        }
-        const DecimalValue read = readDecimalText(text, separator);
-        switch (read.status) {
-        case DecimalValue::Status::Invalid:
-            raiseConversionError(text);
-        case DecimalValue::Status::TooLarge:
-            raiseFault(FailureKind::Overflow);
-        case DecimalValue::Status::Number:
-            values[i] = read.value;
-            break;
-        }
     }
     if (blankFields >= 2) {
         window.showTooManyBlankFields();

@@ -1,10 +1,10 @@
 #include "pipe_click.h"
 
-#include "decimal_text.h"
+#include "extended.h"
+#include "field_value.h"
 #include "engineering_text.h"
 #include "failure.h"
 
-#include <cfenv>
 #include <optional>
 
 namespace tolvana::pipe {
@@ -20,23 +20,6 @@ struct RejectedInput {
 Place field(Field f) { return {-1, f, Column::Name}; }
 Place cell(std::size_t row, Column c) { return {static_cast<int>(row), Field::Duration, c}; }
 
-// A text as the other pages read it: blank is no value, a text that is no
-// number the conversion error, beyond the double range the overflow fault.
-std::optional<double> read(const std::string& text, std::string_view separator)
-{
-    if (text.empty())
-        return std::nullopt;
-    const DecimalValue value = readDecimalText(text, separator);
-    switch (value.status) {
-    case DecimalValue::Status::Invalid:
-        raiseConversionError(text);
-    case DecimalValue::Status::TooLarge:
-        raiseFault(FailureKind::Overflow);
-    case DecimalValue::Status::Number:
-        break;
-    }
-    return value.value;
-}
 
 double required(const std::optional<double>& value, Place place)
 {
@@ -92,11 +75,11 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
     // Every text converted first, in reading order.
     std::array<std::optional<double>, kFieldCount> values;
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        values[i] = read(texts.fields[i], separator);
+        values[i] = readFieldValue(texts.fields[i], separator);
     std::vector<ReadRow> rows;
     for (std::size_t row = 0; row < texts.sections.size(); ++row) {
         const SectionTexts& t = texts.sections[row];
-        ReadRow r{row, read(t.inlet, separator), read(t.outlet, separator), read(t.length, separator)};
+        ReadRow r{row, readFieldValue(t.inlet, separator), readFieldValue(t.outlet, separator), readFieldValue(t.length, separator)};
         if (isSection(t))
             rows.push_back(r);
     }
@@ -166,7 +149,9 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
 
 PipeResult click(const PipeTexts& texts, std::string_view separator)
 {
-    std::fesetround(FE_TONEAREST);
+    // Rounding to nearest at the full extended precision, whatever the host
+    // set; restored on the way out.
+    const ExtendedEnvironment environment;
     try {
         return run(texts, separator);
     } catch (const RejectedInput& rejected) {

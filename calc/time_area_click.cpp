@@ -4,6 +4,7 @@
 #include "engineering_text.h"
 #include "extended.h"
 #include "failure.h"
+#include "field_value.h"
 #include "formulas.h"
 
 #include <cmath>
@@ -28,21 +29,7 @@ class Values {
     {
         for (const FieldEntry& entry : fields()) {
             const auto found = texts.find(entry.id);
-            const std::string text = found == texts.end() ? std::string() : found->second;
-            if (text.empty()) {
-                values_.push_back(std::nullopt);
-                continue;
-            }
-            const DecimalValue read = readDecimalText(text, separator);
-            switch (read.status) {
-            case DecimalValue::Status::Invalid:
-                raiseConversionError(text);
-            case DecimalValue::Status::TooLarge:
-                raiseFault(FailureKind::Overflow);
-            case DecimalValue::Status::Number:
-                values_.push_back(read.value);
-                break;
-            }
+            values_.push_back(readFieldValue(found == texts.end() ? std::string() : found->second, separator));
         }
     }
     std::optional<double> operator()(Role role, int group = kNoGroup) const { return values_[index(role, group)]; }
@@ -278,6 +265,9 @@ std::string_view unreadableField(const FieldTexts& texts, std::string_view separ
 
 Answer clickTimeArea(const FieldTexts& texts, std::string_view separator)
 {
+    // Rounding to nearest at the full extended precision, whatever the host
+    // set; restored on the way out.
+    const ExtendedEnvironment environment;
     Answer failed{Answer::Outcome::Invalid, {}, {}, Rule::Missing, {}, {}, {}, 0, {}, {}};
     try {
         return run(texts, separator);

@@ -4,6 +4,10 @@
 // and find its own setting again afterwards.
 #include "click_generator.h"
 #include "extended.h"
+#include "pipe_click.h"
+#include "reference/pipe_cases.h"
+#include "reference/time_area_cases.h"
+#include "time_area_click.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,58 @@ TEST_P(LoweredHost, GetsTheSameTextsAndItsSettingBack)
     testing::ClickGenerator generator(0xF9Cu);
     for (int i = 0; i < kClicks; ++i)
         ASSERT_EQ(generator.nextClickLine(), expected[static_cast<std::size_t>(i)]) << "click " << i;
+    EXPECT_EQ(x87::controlWord(), host);
+    EXPECT_EQ(std::fegetround(), GetParam().rounding);
+}
+
+// Every text the web edition's own pages write for the reference engines and
+// pipes, one after another.
+std::string webPageTexts()
+{
+    std::string all;
+    for (const reference::TimeAreaCase& c : reference::kTimeAreaCases) {
+        timearea::FieldTexts texts;
+        for (const auto& [id, text] : c.texts)
+            texts[id] = text;
+        const timearea::Answer answer = timearea::clickTimeArea(texts, ",");
+        for (const auto& written : answer.written)
+            all += written.text + ';';
+        for (const auto& kind : answer.kinds) {
+            const timearea::PortTexts& port = kind.total.texts;
+            all += port.opens + ';' + port.closes + ';' + port.duration + ';' + port.milliseconds + ';' +
+                   port.angleArea + ';' + port.timeArea + ';' + port.specific + ';';
+        }
+        const auto& b = answer.blowdown;
+        all += b.degrees + ';' + b.milliseconds + ';' + b.angleArea + ';' + b.timeArea + ';' + b.specific + ';' +
+               answer.sweptVolumeText + ';' + answer.compression.geometric + ';' + answer.compression.trapped + '\n';
+    }
+    for (const reference::PipeCase& c : reference::kPipeCases) {
+        pipe::PipeTexts texts;
+        for (std::size_t i = 0; i < pipe::kFieldCount; ++i)
+            texts.fields[i] = c.fields[i];
+        texts.side = c.outside ? DiameterSide::Outside : DiameterSide::Inside;
+        for (int i = 0; i < c.rowCount; ++i)
+            texts.sections.push_back({c.rows[i].name, c.rows[i].inlet, c.rows[i].outlet, c.rows[i].length});
+        const pipe::PipeResult result = pipe::click(texts, ",");
+        all += result.speedOfSoundText + ';' + result.tunedFromPistonText + ';' + result.tunedFromFlangeText + ';' +
+               result.totalLengthText + ';' + result.differenceText + ';';
+        for (const auto& section : result.sections)
+            all += section.slantText + ';' + section.innerRadiusText + ';' + section.outerRadiusText + ';' +
+                   section.angleText + ';' + section.rolledWidthText + ';' + section.chordText + ';' +
+                   section.boxText + ';';
+        all += '\n';
+    }
+    return all;
+}
+
+TEST_P(LoweredHost, WebPagesWriteTheSameTextsAndGiveItsSettingBack)
+{
+    const std::string expected = webPageTexts();
+    std::fesetround(GetParam().rounding);
+    x87::setControlWord((x87::controlWord() & ~x87::kPrecisionMask) | GetParam().precision);
+    const unsigned host = x87::controlWord();
+
+    EXPECT_EQ(webPageTexts(), expected);
     EXPECT_EQ(x87::controlWord(), host);
     EXPECT_EQ(std::fegetround(), GetParam().rounding);
 }
