@@ -18,4 +18,10 @@ inline constexpr const char* kCaption = "Informatie";
 inline constexpr const char* kErrorTitle = "Error";
 inline constexpr const char* kApplicationTitle = "Tolvana";
 
+// The language of the boxes' titles and of the failure reports (number
+// conversion, floating-point faults), and of every other text: the pages'
+// own messages among them.
+inline constexpr const char* kFailureLanguage = "en";
+inline constexpr const char* kPageLanguage = "nl";
+
 } // namespace tolvana::information

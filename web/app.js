@@ -137,6 +137,24 @@ const services = {
     }
     return showBox({ title: failureTitle, titleLang: 'en', message, messageLang: 'en' });
   },
+  // A page's Bereken handler around its computation: one click at a time,
+  // none while a box is open, run once the core is there; an exception in it
+  // becomes the failure report.
+  clicked(compute) {
+    let running = false;
+    return async () => {
+      if (running || boxOpen()) return;
+      running = true;
+      try {
+        const module = await services.whenCore();
+        if (module) await compute(module);
+      } catch (error) {
+        await services.showFailure(error);
+      } finally {
+        running = false;
+      }
+    };
+  },
 };
 
 loadCore();

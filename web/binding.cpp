@@ -25,10 +25,8 @@ constexpr const char* kOutcomes[] = {"blank", "conversion", "fault", "computed",
 static_assert(std::size(kOutcomes) == static_cast<std::size_t>(Outcome::NothingToDo) + 1,
               "one name for every outcome of a click");
 
-// The window's messages from number conversion and floating-point faults,
-// and the too-many-blank-fields box's title, are English; its text is Dutch.
-constexpr const char* kFailureLanguage = "en";
-constexpr const char* kPageLanguage = "nl";
+using tolvana::information::kFailureLanguage;
+using tolvana::information::kPageLanguage;
 
 [[noreturn]] void refuse(const std::string& why) { val::global("Error").new_(val("click: " + why)).throw_(); }
 

@@ -155,6 +155,7 @@ std::string textOf(const val& texts, const std::string& id)
 // texts: every field's text by its id (section rows "SectieInlaatEdit1" ...,
 // the choices by their values); a missing id is a blank field. Returns
 // {outcome: "computed" | "rejected" | "conversion" | "fault", title, message,
+// titleLang and messageLang (on a failure: the languages of title and text),
 // field (the rejected field's id), texts (as given), results (written texts
 // by key), numbers, sections}.
 val clickPipe(const val& texts, const std::string& separator)
@@ -176,6 +177,9 @@ val clickPipe(const val& texts, const std::string& separator)
     val answer = val::object();
     answer.set("outcome", std::string(kOutcomes[static_cast<int>(r.outcome)]));
     answer.set("title", text(tolvana::information::kApplicationTitle));
+    answer.set("titleLang", std::string(tolvana::information::kFailureLanguage));
+    answer.set("messageLang", std::string(r.outcome == pipe::Outcome::Rejected ? tolvana::information::kPageLanguage
+                                                                                : tolvana::information::kFailureLanguage));
     answer.set("texts", texts);
     answer.set("field", std::string());
     answer.set("message", std::string());

@@ -63,6 +63,7 @@ val angles(const ta::PortFigures& f)
 //   {outcome: "computed" | "conversion" | "fault" | "invalid",
 //    title:   the failure box's title ("" when computed),
 //    message: the failure box's text ("" when computed),
+//    titleLang, messageLang: on a failure, the languages of title and text,
 //    field:   for "invalid", the id of the field the message is about; for
 //             "conversion", of the field whose text is no number; else "",
 //    texts:   {fieldId: text} for each field computed from its partner,
@@ -99,12 +100,16 @@ val clickTimeArea(const val& texts, const std::string& separator)
     case ta::Answer::Outcome::Fault:
         result.set("outcome", std::string(answer.outcome == ta::Answer::Outcome::Conversion ? "conversion" : "fault"));
         result.set("title", text(tolvana::information::kApplicationTitle));
+        result.set("titleLang", std::string(tolvana::information::kFailureLanguage));
+        result.set("messageLang", std::string(tolvana::information::kFailureLanguage));
         result.set("message", tolvana::failureReportText(answer.message));
         result.set("field", std::string(answer.field));
         return result;
     case ta::Answer::Outcome::Invalid:
         result.set("outcome", std::string("invalid"));
         result.set("title", text(tolvana::information::kApplicationTitle));
+        result.set("titleLang", std::string(tolvana::information::kFailureLanguage));
+        result.set("messageLang", std::string(tolvana::information::kPageLanguage));
         result.set("message", tp::problemMessage(answer.field, answer.rule));
         result.set("field", std::string(answer.field));
         return result;

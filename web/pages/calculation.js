@@ -7,7 +7,6 @@ export default function calculationPage(panel, page) {
   const pageIndex = Number(form.dataset.page);
   const fields = [...form.querySelectorAll('input[data-field]')]
     .sort((a, b) => Number(a.dataset.field) - Number(b.dataset.field));
-  let running = false;
 
   function sayResult(field) {
     const words = [field.labels[0], field, document.getElementById(`unit-${field.name}`)]
@@ -15,32 +14,18 @@ export default function calculationPage(panel, page) {
     page.announce([{ text: words.join(' ') }]);
   }
 
-  async function calculate() {
-    if (running || page.boxOpen()) return;
-    running = true;
-    try {
-      const core = await page.whenCore();
-      if (!core) return;
-      const checked = form.querySelector('input[type="radio"]:checked');
-      let answer;
-      try {
-        answer = core.click(pageIndex, fields.map((field) => field.value), checked ? Number(checked.value) : -1,
-          page.separator());
-      } catch (error) {
-        await page.showFailure(error);
-        return;
-      }
-      if (answer.outcome === 'computed') {
-        answer.texts.forEach((text, i) => {
-          if (fields[i].value !== text) fields[i].value = text;
-        });
-        sayResult(fields[answer.target]);
-      }
-      if (answer.title) await page.showBox(answer);
-    } finally {
-      running = false;
+  async function calculate(core) {
+    const checked = form.querySelector('input[type="radio"]:checked');
+    const answer = core.click(pageIndex, fields.map((field) => field.value), checked ? Number(checked.value) : -1,
+      page.separator());
+    if (answer.outcome === 'computed') {
+      answer.texts.forEach((text, i) => {
+        if (fields[i].value !== text) fields[i].value = text;
+      });
+      sayResult(fields[answer.target]);
     }
+    if (answer.title) await page.showBox(answer);
   }
 
-  form.querySelector('.bereken').addEventListener('click', calculate);
+  form.querySelector('.bereken').addEventListener('click', page.clicked(calculate));
 }

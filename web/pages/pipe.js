@@ -19,7 +19,6 @@ export default function pipePage(panel, page) {
   const sectionList = results.querySelector('.section-results');
   const sectionTemplate = results.querySelector('.section-template');
   const root = document.documentElement;
-  let running = false;
 
   // The table writes its default texts with a comma; the page shows them
   // with the browser's separator. This is the one place that does so.
@@ -171,31 +170,17 @@ export default function pipePage(panel, page) {
   async function showRejected(answer) {
     const field = answer.field ? panel.querySelector(`[name="${CSS.escape(answer.field)}"]`) : null;
     if (field) field.setAttribute('aria-invalid', 'true');
-    await page.showBox({ title: answer.title, titleLang: 'en', message: answer.message, messageLang: answer.outcome === 'rejected' ? 'nl' : 'en' });
+    await page.showBox(answer);
     if (field) field.focus();
   }
 
-  async function calculate() {
-    if (running || page.boxOpen()) return;
-    running = true;
-    try {
-      const core = await page.whenCore();
-      if (!core) return;
-      for (const field of texts) field.removeAttribute('aria-invalid');
-      let answer;
-      try {
-        answer = core.clickPipe(values(), page.separator());
-        if (answer.outcome === 'computed') show(answer);
-      } catch (error) {
-        await page.showFailure(error);
-        return;
-      }
-      if (answer.outcome !== 'computed') await showRejected(answer);
-    } finally {
-      running = false;
-    }
+  async function calculate(core) {
+    for (const field of texts) field.removeAttribute('aria-invalid');
+    const answer = core.clickPipe(values(), page.separator());
+    if (answer.outcome === 'computed') show(answer);
+    else await showRejected(answer);
   }
 
-  panel.querySelector('.bereken').addEventListener('click', calculate);
+  panel.querySelector('.bereken').addEventListener('click', page.clicked(calculate));
   panel.addEventListener('input', (event) => event.target.removeAttribute?.('aria-invalid'));
 }

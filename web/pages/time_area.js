@@ -46,7 +46,6 @@ export default function timeAreaPage(panel, page) {
   const results = panel.querySelector('.ta-results');
   const answerPlace = panel.querySelector('.ta-answer');
   const picturePlace = panel.querySelector('.ta-pictures');
-  let running = false;
 
   // The table's default texts are written with a comma; the page shows them
   // with the browser's separator.
@@ -216,47 +215,30 @@ export default function timeAreaPage(panel, page) {
     page.announce([{ text: `${words.resultsCaption}: ${said.join(', ')}` }]);
   }
 
-  async function calculate() {
-    if (running || page.boxOpen()) return;
-    running = true;
-    try {
-      const core = await page.whenCore();
-      if (!core) return;
-      const texts = {};
-      for (const field of fields) texts[field.name] = field.value;
-      for (const radio of radios) if (radio.checked) texts[radio.name] = radio.value;
-      let answer;
-      try {
-        answer = core.clickTimeArea(texts, page.separator());
-      } catch (error) {
-        await page.showFailure(error);
-        return;
+  async function calculate(core) {
+    const texts = {};
+    for (const field of fields) texts[field.name] = field.value;
+    for (const radio of radios) if (radio.checked) texts[radio.name] = radio.value;
+    const answer = core.clickTimeArea(texts, page.separator());
+    if (answer.outcome === 'computed') {
+      for (const field of fields) field.removeAttribute('aria-invalid');
+      for (const [id, text] of Object.entries(answer.texts)) {
+        const field = fields.find((f) => f.name === id);
+        if (field && field.value !== text) field.value = text;
       }
-      if (answer.outcome === 'computed') {
-        for (const field of fields) field.removeAttribute('aria-invalid');
-        for (const [id, text] of Object.entries(answer.texts)) {
-          const field = fields.find((f) => f.name === id);
-          if (field && field.value !== text) field.value = text;
-        }
-        showResults(answer);
-        remember();
-        return;
-      }
-      const named = answer.field ? fields.find((f) => f.name === answer.field) : null;
-      if (named) {
-        named.setAttribute('aria-invalid', 'true');
-        const folded = named.closest('details');
-        if (folded) folded.open = true;
-      }
-      await page.showBox({
-        title: answer.title, titleLang: 'en', message: answer.message,
-        messageLang: answer.outcome === 'invalid' ? 'nl' : 'en',
-      });
-      if (named) named.focus();
-    } finally {
-      running = false;
+      showResults(answer);
+      remember();
+      return;
     }
+    const named = answer.field ? fields.find((f) => f.name === answer.field) : null;
+    if (named) {
+      named.setAttribute('aria-invalid', 'true');
+      const folded = named.closest('details');
+      if (folded) folded.open = true;
+    }
+    await page.showBox(answer);
+    if (named) named.focus();
   }
 
-  panel.querySelector('.bereken').addEventListener('click', calculate);
+  panel.querySelector('.bereken').addEventListener('click', page.clicked(calculate));
 }
