@@ -80,3 +80,20 @@ export function contrast(a, b) {
   const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
   return (light + 0.05) / (dark + 0.05);
 }
+
+// The visible targets under `scope` smaller than 44 x 44 px (a radio button
+// counts with its label cell) and the visible texts below 16 px: what a
+// finger misses and what a phone shows too small. Both lists empty is a pass.
+export function smallTargetsAndTexts(scope, { targets, texts }) {
+  return scope.evaluate((root, [targetSelector, textSelector]) => {
+    const visible = (e) => e.getClientRects().length > 0;
+    const tooSmall = [...root.querySelectorAll(targetSelector)].filter(visible).map((e) => {
+      const box = (e.type === 'radio' ? e.parentElement : e).getBoundingClientRect();
+      return { id: e.id || e.name || e.textContent, width: box.width, height: box.height };
+    }).filter((b) => b.width < 44 || b.height < 44);
+    const written = (e) => (e.tagName === 'INPUT' ? e.type === 'text' : e.textContent.trim() !== '');
+    const small = [...root.querySelectorAll(textSelector)].filter(visible).filter(written)
+      .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.textContent);
+    return { tooSmall, texts: small };
+  }, [targets, texts]);
+}

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, open, shown, showPage, type, phone, phoneWidths, desktop, root, shots, contrast,
+  serve, launch, open, shown, showPage, type, phone, phoneWidths, desktop, root, shots, contrast, smallTargetsAndTexts,
 } from './harness.js';
 
 let server;
@@ -280,18 +280,8 @@ test('touch targets are at least 44 by 44 and text at least 16 px on the phone',
   const { context, page } = await open(browser, address, { viewport: phone });
   for (const caption of [P1, P2, P3, P4, 'Informatie']) {
     await showPage(page, caption);
-    const small = await page.evaluate(() => {
-      const visible = (e) => e.getClientRects().length > 0;
-      const targets = [...document.querySelectorAll('button, input, a')].filter(visible);
-      const tooSmall = targets.map((e) => {
-        const box = (e.type === 'radio' ? e.parentElement : e).getBoundingClientRect();
-        return { id: e.id || e.textContent, width: box.width, height: box.height };
-      }).filter((b) => b.width < 44 || b.height < 44);
-      const written = (e) => (e.tagName === 'INPUT' ? e.type === 'text' : e.textContent.trim() !== '');
-      const texts = [...document.querySelectorAll('label, input, button, p, span, a, h1')].filter(visible)
-        .filter(written).filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.textContent);
-      return { tooSmall, texts };
-    });
+    const small = await smallTargetsAndTexts(page.locator('body'),
+      { targets: 'button, input, a', texts: 'label, input, button, p, span, a, h1' });
     assert.deepEqual(small, { tooSmall: [], texts: [] }, caption);
   }
   await context.close();

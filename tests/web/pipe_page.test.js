@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots, contrast,
+  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots, contrast, smallTargetsAndTexts,
 } from './harness.js';
 
 let server;
@@ -382,17 +382,8 @@ test('nothing is wider than a phone of 320, 360 or 390 px, results and pictures 
 
 test('on the phone every button and field is at least 44 by 44 and every text at least 16 px', async () => {
   const { context, page } = await computedMoped({ viewport: phone });
-  const small = await shown(page).evaluate((panel) => {
-    const visible = (e) => e.getClientRects().length > 0;
-    const tooSmall = [...panel.querySelectorAll('button, input')].filter(visible).map((e) => {
-      const box = (e.type === 'radio' ? e.parentElement : e).getBoundingClientRect();
-      return { name: e.name || e.textContent, width: box.width, height: box.height };
-    }).filter((b) => b.width < 44 || b.height < 44);
-    const texts = [...panel.querySelectorAll('label, legend, input, button, p, span, th, td, h2, h3, figcaption')]
-      .filter(visible).filter((e) => (e.tagName === 'INPUT' ? e.type === 'text' : e.textContent.trim() !== ''))
-      .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.textContent);
-    return { tooSmall, texts };
-  });
+  const small = await smallTargetsAndTexts(shown(page),
+    { targets: 'button, input', texts: 'label, legend, input, button, p, span, th, td, h2, h3, figcaption' });
   assert.deepEqual(small, { tooSmall: [], texts: [] });
   await context.close();
 });

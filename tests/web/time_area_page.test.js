@@ -8,7 +8,9 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots } from './harness.js';
+import {
+  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots, smallTargetsAndTexts,
+} from './harness.js';
 
 const PAGE = 'Tijd-oppervlak';
 let server;
@@ -335,17 +337,8 @@ test('each group of ports is a named group, each field named with its unit and d
 test('on the phone every target is at least 44 by 44 and every text at least 16 px, results included', async () => {
   const { context, page } = await computed({ viewport: phone });
   for (const summary of await shown(page).locator('details.ta-optional > summary').all()) await summary.tap();
-  const small = await shown(page).evaluate((panel) => {
-    const visible = (e) => e.getClientRects().length > 0;
-    const tooSmall = [...panel.querySelectorAll('button, input, summary')].filter(visible).map((e) => {
-      const box = (e.type === 'radio' ? e.parentElement : e).getBoundingClientRect();
-      return { id: e.id || e.textContent, width: box.width, height: box.height };
-    }).filter((b) => b.width < 44 || b.height < 44);
-    const texts = [...panel.querySelectorAll('label, input, button, p, span, dt, dd, th, td, h2, h3, legend, summary')]
-      .filter(visible).filter((e) => (e.tagName === 'INPUT' ? e.type === 'text' : e.textContent.trim() !== ''))
-      .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.textContent);
-    return { tooSmall, texts };
-  });
+  const small = await smallTargetsAndTexts(shown(page),
+    { targets: 'button, input, summary', texts: 'label, input, button, p, span, dt, dd, th, td, h2, h3, legend, summary' });
   assert.deepEqual(small, { tooSmall: [], texts: [] });
   await context.close();
 });
