@@ -8,60 +8,17 @@
 // visit, with the service worker and the caches, the worker stopped as after
 // a pause), at CPU speed 1x and 4x; and the bytes a first visit transfers.
 // Usage: node bench/web_speed.mjs SITE [RUNS]   (bench/web-speed builds and runs it)
-import { createRequire } from 'node:module';
-import http from 'node:http';
-import zlib from 'node:zlib';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+// The tests' own host and Debian's Chromium (playwright-core from tests/web).
+import { host, launch } from '../tests/web/harness.js';
 
 const site = path.resolve(process.argv[2]);
 const runs = Number(process.argv[3] || 7);
 const rates = [1, 4];
 const viewport = { width: 360, height: 640 };
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
-};
-const compressible = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.webmanifest']);
-
-// One server for both pages: files from `folder`, gzip when asked for (made
-// once per file, so compressing costs no request any time), bytes sent counted.
-function host(folder) {
-  const zipped = new Map();
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    let file = path.join(folder, decodeURIComponent(url.pathname));
-    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
-    if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
-    fs.stat(file, (error, stat) => {
-      if (error || !stat.isFile()) { response.writeHead(404).end(); return; }
-      const modified = Math.floor(stat.mtimeMs / 1000) * 1000;
-      const headers = { 'Last-Modified': new Date(modified).toUTCString(), Vary: 'Accept-Encoding' };
-      if (Date.parse(request.headers['if-modified-since'] ?? '') >= modified) {
-        response.writeHead(304, headers).end();
-        return;
-      }
-      let body = fs.readFileSync(file);
-      const extension = path.extname(file);
-      if (compressible.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-        if (!zipped.has(file)) zipped.set(file, zlib.gzipSync(body, { level: 6 }));
-        body = zipped.get(file);
-        headers['Content-Encoding'] = 'gzip';
-      }
-      headers['Content-Type'] = types[extension] || 'application/octet-stream';
-      headers['Content-Length'] = body.length;
-      server.bytesSent += body.length;
-      response.writeHead(200, headers).end(body);
-    });
-  });
-  server.bytesSent = 0;
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const blank = fs.mkdtempSync(path.join(os.tmpdir(), 'tolvana-blank-'));
 fs.writeFileSync(path.join(blank, 'index.html'), `<!DOCTYPE html>
@@ -71,13 +28,9 @@ fs.writeFileSync(path.join(blank, 'index.html'), `<!DOCTYPE html>
 </html>
 `);
 
-const servers = { page: await host(site), blank: await host(blank) };
+const servers = { page: await host(site, { gzip: true }), blank: await host(blank, { gzip: true }) };
 const address = (name) => `http://127.0.0.1:${servers[name].address().port}/`;
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
+const browser = await launch();
 
 // The first frame drawn after the mark: a task queued from that frame's
 // animation callback runs once it is painted. Set in the page before its own

@@ -4,6 +4,7 @@ import { chromium } from 'playwright-core';
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -28,6 +29,44 @@ export function serve() {
       response.end(data);
     });
   });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// A folder served as Python's http.server (which scripts/web uses) serves it:
+// Last-Modified from the file's date, 304 to an If-Modified-Since that is not
+// older, no Cache-Control. With gzip, compressible files are sent compressed
+// when asked for, as most hosts do. server.bytesSent counts the bodies sent.
+const compressible = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.webmanifest']);
+export function host(folder, { gzip = false } = {}) {
+  const zipped = new Map();
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    let file = path.join(folder, decodeURIComponent(url.pathname));
+    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
+    if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
+    fs.stat(file, (error, stat) => {
+      if (error || !stat.isFile()) { response.writeHead(404).end(); return; }
+      const modified = Math.floor(stat.mtimeMs / 1000) * 1000;
+      const headers = { 'Last-Modified': new Date(modified).toUTCString() };
+      if (Date.parse(request.headers['if-modified-since'] ?? '') >= modified) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      let body = fs.readFileSync(file);
+      const extension = path.extname(file);
+      if (gzip) headers.Vary = 'Accept-Encoding';
+      if (gzip && compressible.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        if (!zipped.has(file)) zipped.set(file, zlib.gzipSync(body, { level: 6 }));
+        body = zipped.get(file);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Type'] = types[extension] || 'application/octet-stream';
+      headers['Content-Length'] = body.length;
+      server.bytesSent += body.length;
+      response.writeHead(200, headers).end(body);
+    });
+  });
+  server.bytesSent = 0;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 

@@ -6,40 +6,10 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, phone, desktop, root, site, shots } from './harness.js';
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
-};
-
-// Answers as Python's http.server does: Last-Modified from the file's date,
-// 304 to an If-Modified-Since that is not older, no Cache-Control.
-function host(folder) {
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    let file = path.join(folder, decodeURIComponent(url.pathname));
-    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
-    if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
-    fs.stat(file, (error, stat) => {
-      if (error || !stat.isFile()) { response.writeHead(404).end(); return; }
-      const modified = Math.floor(stat.mtimeMs / 1000) * 1000;
-      const since = Date.parse(request.headers['if-modified-since'] ?? '');
-      const lastModified = new Date(modified).toUTCString();
-      if (since >= modified) { response.writeHead(304, { 'Last-Modified': lastModified }).end(); return; }
-      response.writeHead(200, {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stat.size, 'Last-Modified': lastModified,
-      });
-      fs.createReadStream(file).pipe(response);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+import { host, launch, phone, desktop, root, site, shots } from './harness.js';
 
 // The built site with a mark in its HTML and its script, and its service
 // worker written again by the build's own step, as a real build of that
