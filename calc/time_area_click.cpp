@@ -1,6 +1,5 @@
 #include "time_area_click.h"
 
-#include "decimal_text.h"
 #include "engineering_text.h"
 #include "extended.h"
 #include "failure.h"
@@ -22,6 +21,13 @@ struct Problem {
 
 [[noreturn]] void reject(std::string_view field, Rule rule) { throw Problem{field, rule}; }
 
+// A text that is no number, with the field it stands in, so the page can
+// point at that field.
+struct Unreadable {
+    std::string_view field;
+    Failure failure;
+};
+
 // The numbers of the page after reading: nullopt for a blank field.
 class Values {
   public:
@@ -29,7 +35,13 @@ class Values {
     {
         for (const FieldEntry& entry : fields()) {
             const auto found = texts.find(entry.id);
-            values_.push_back(readFieldValue(found == texts.end() ? std::string() : found->second, separator));
+            try {
+                values_.push_back(readFieldValue(found == texts.end() ? std::string() : found->second, separator));
+            } catch (const Failure& failure) {
+                if (failure.kind() != FailureKind::Conversion)
+                    throw;
+                throw Unreadable{entry.id, failure};
+            }
         }
     }
     std::optional<double> operator()(Role role, int group = kNoGroup) const { return values_[index(role, group)]; }
@@ -245,24 +257,6 @@ Answer run(const FieldTexts& texts, std::string_view sep)
 
 } // namespace
 
-namespace {
-
-// The field a conversion failure stopped at: the first in reading order
-// whose text is no number (a text too large for a double ends the reading
-// as a fault instead, so none comes before it).
-std::string_view unreadableField(const FieldTexts& texts, std::string_view separator)
-{
-    for (const FieldEntry& entry : fields()) {
-        const auto found = texts.find(entry.id);
-        if (found != texts.end() && !found->second.empty() &&
-            readDecimalText(found->second, separator).status == DecimalValue::Status::Invalid)
-            return entry.id;
-    }
-    return {};
-}
-
-} // namespace
-
 Answer clickTimeArea(const FieldTexts& texts, std::string_view separator)
 {
     // Rounding to nearest at the full extended precision, whatever the host
@@ -274,12 +268,14 @@ Answer clickTimeArea(const FieldTexts& texts, std::string_view separator)
     } catch (const Problem& problem) {
         failed.field = problem.field;
         failed.rule = problem.rule;
+    } catch (const Unreadable& unreadable) {
+        failed.outcome = Answer::Outcome::Conversion;
+        failed.message = unreadable.failure.message();
+        failed.field = unreadable.field;
     } catch (const Failure& failure) {
         failed.outcome =
             failure.kind() == FailureKind::Conversion ? Answer::Outcome::Conversion : Answer::Outcome::Fault;
         failed.message = failure.message();
-        if (failed.outcome == Answer::Outcome::Conversion)
-            failed.field = unreadableField(texts, separator);
     }
     return failed;
 }
