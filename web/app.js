@@ -114,29 +114,30 @@ document.getElementById('retry').addEventListener('click', () => {
   else if (!core) loadCore();
 });
 
+// The core, once it has arrived; null (and the failure said) if it cannot.
+async function whenCore() {
+  const module = core || await loading;
+  if (!module) document.getElementById('retry').focus();
+  return module;
+}
+
+// An exception in a click becomes the failure report, never silence; the
+// core writes its text as the window would, if it still can.
+function showFailure(error) {
+  let message = String(error && error.message ? error.message : error);
+  try {
+    message = core.report(message);
+  } catch {
+    // the message as it is
+  }
+  return showBox({ title: failureTitle, titleLang: 'en', message, messageLang: 'en' });
+}
+
 // The services a page's module gets with its panel.
 const services = {
   separator: () => separator,
-  boxOpen,
   showBox,
   announce,
-  // The core, once it has arrived; null (and the failure said) if it cannot.
-  async whenCore() {
-    const module = core || await loading;
-    if (!module) document.getElementById('retry').focus();
-    return module;
-  },
-  // An exception in a click becomes the failure report, never silence; the
-  // core writes its text as the window would, if it still can.
-  showFailure(error) {
-    let message = String(error && error.message ? error.message : error);
-    try {
-      message = core.report(message);
-    } catch {
-      // the message as it is
-    }
-    return showBox({ title: failureTitle, titleLang: 'en', message, messageLang: 'en' });
-  },
   // A page's Bereken handler around its computation: one click at a time,
   // none while a box is open, run once the core is there; an exception in it
   // becomes the failure report.
@@ -146,10 +147,10 @@ const services = {
       if (running || boxOpen()) return;
       running = true;
       try {
-        const module = await services.whenCore();
+        const module = await whenCore();
         if (module) await compute(module);
       } catch (error) {
-        await services.showFailure(error);
+        await showFailure(error);
       } finally {
         running = false;
       }
