@@ -7,6 +7,7 @@
 import { toDom, toText } from '../pictures/svg.js';
 import { patternDrawing, templateSheets } from '../pictures/cone_template.js';
 import { pipeSideView } from '../pictures/pipe_side_view.js';
+import { keep, recall, showDefaults, valuesOf } from './form_fields.js';
 
 const STORAGE_KEY = 'tolvana-pipe';
 
@@ -20,48 +21,12 @@ export default function pipePage(panel, page) {
   const sectionTemplate = results.querySelector('.section-template');
   const root = document.documentElement;
 
-  // The table writes its default texts with a comma; the page shows them
-  // with the browser's separator. This is the one place that does so.
-  for (const field of texts) {
-    if (field.defaultValue.includes(',')) {
-      field.defaultValue = field.defaultValue.replaceAll(',', page.separator());
-      field.value = field.defaultValue;
-    }
-  }
+  showDefaults(texts, page.separator());
 
   // --- Remembering ------------------------------------------------------
-  function values() {
-    const out = {};
-    for (const field of texts) out[field.name] = field.value;
-    for (const radio of radios) if (radio.checked) out[radio.name] = radio.value;
-    return out;
-  }
-  function save() {
-    try {
-      window.localStorage.setItem(STORAGE_KEY, JSON.stringify(values()));
-    } catch {
-      // private mode or a full storage: the page works, it only forgets
-    }
-  }
-  function restore() {
-    let stored;
-    try {
-      stored = JSON.parse(window.localStorage.getItem(STORAGE_KEY) || '{}');
-    } catch {
-      return;
-    }
-    if (!stored || typeof stored !== 'object') return;
-    for (const field of texts) {
-      const value = Object.hasOwn(stored, field.name) ? stored[field.name] : undefined;
-      // What was typed before the module ran stays.
-      if (typeof value === 'string' && field.value === field.defaultValue) field.value = value;
-    }
-    for (const radio of radios) {
-      const value = Object.hasOwn(stored, radio.name) ? stored[radio.name] : undefined;
-      if (typeof value === 'string' && value === radio.value) radio.checked = true;
-    }
-  }
-  restore();
+  const values = () => valuesOf(texts, radios);
+  const save = () => keep(STORAGE_KEY, texts, radios);
+  recall(STORAGE_KEY, texts, radios);
   panel.addEventListener('input', save);
   panel.addEventListener('change', save);
 

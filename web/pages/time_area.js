@@ -7,28 +7,11 @@
 import { toDom } from '../pictures/svg.js';
 import { timingDiagram } from '../pictures/timing_diagram.js';
 import { areaCurve } from '../pictures/area_curve.js';
+import { keep, recall, showDefaults, valuesOf } from './form_fields.js';
 
 const STORAGE_KEY = 'tolvana.time-area';
 const COLUMNS = ['opens', 'closes', 'duration', 'milliseconds', 'angleArea', 'timeArea', 'specific'];
 const BLOWDOWN = ['degrees', 'milliseconds', 'angleArea', 'timeArea', 'specific'];
-
-// A storage that refuses (private mode, a full quota, none at all) leaves
-// the page working, only forgetful.
-function load() {
-  try {
-    const saved = JSON.parse(window.localStorage.getItem(STORAGE_KEY) || '{}');
-    return saved && typeof saved === 'object' ? saved : {};
-  } catch {
-    return {};
-  }
-}
-function save(values) {
-  try {
-    window.localStorage.setItem(STORAGE_KEY, JSON.stringify(values));
-  } catch {
-    // not remembered this time
-  }
-}
 
 function node(name, attributes = {}, text) {
   const e = document.createElement(name);
@@ -47,31 +30,14 @@ export default function timeAreaPage(panel, page) {
   const answerPlace = panel.querySelector('.ta-answer');
   const picturePlace = panel.querySelector('.ta-pictures');
 
-  // The table's default texts are written with a comma; the page shows them
-  // with the browser's separator.
-  const separator = page.separator();
-  for (const field of fields) {
-    if (field.value === field.defaultValue && separator !== ',') field.value = field.defaultValue.replaceAll(',', separator);
-  }
-
-  function remember() {
-    const values = {};
-    for (const field of fields) values[field.name] = field.value;
-    for (const radio of radios) if (radio.checked) values[radio.name] = radio.value;
-    save(values);
-  }
-  const saved = load();
-  for (const field of fields) {
-    if (typeof saved[field.name] === 'string') field.value = saved[field.name];
-  }
-  for (const radio of radios) {
-    if (typeof saved[radio.name] === 'string') radio.checked = saved[radio.name] === radio.value;
-  }
+  showDefaults(fields, page.separator());
+  const remember = () => keep(STORAGE_KEY, fields, radios);
+  recall(STORAGE_KEY, fields, radios);
 
   // A folded group opens when it holds anything but its default texts.
   for (const details of panel.querySelectorAll('details.ta-optional')) {
     const changed = [...details.querySelectorAll('input[data-field]')]
-      .some((field) => field.value !== field.defaultValue.replaceAll(',', separator));
+      .some((field) => field.value !== field.defaultValue);
     if (changed) details.open = true;
   }
 
@@ -216,10 +182,7 @@ export default function timeAreaPage(panel, page) {
   }
 
   async function calculate(core) {
-    const texts = {};
-    for (const field of fields) texts[field.name] = field.value;
-    for (const radio of radios) if (radio.checked) texts[radio.name] = radio.value;
-    const answer = core.clickTimeArea(texts, page.separator());
+    const answer = core.clickTimeArea(valuesOf(fields, radios), page.separator());
     if (answer.outcome === 'computed') {
       for (const field of fields) field.removeAttribute('aria-invalid');
       for (const [id, text] of Object.entries(answer.texts)) {
