@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure.h"
+#include "arithmetic/failure.h"
 #include "message_boxes.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "message_boxes.h"
 
-#include "click.h"
+#include "click/click.h"
 #include "information_text.h"
 
 #include <QApplication>

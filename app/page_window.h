@@ -1,6 +1,6 @@
 #pragma once
 
-#include "click.h"
+#include "click/click.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 // Whole clicks of every calculation page, from reading the texts to writing
 // the result. Built twice: on the x87 long double and on SoftExtended;
 // bench/compare shows the two side by side.
-#include "page_texts.h"
-#include "pages.h"
+#include "click/page_texts.h"
+#include "pages/pages.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Our reader against strtod and from_chars, and our writer against
 // snprintf("%.2f"). Run bench/compare to see them side by side with their
 // ratios.
-#include "decimal_text.h"
+#include "decimal/decimal_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // not a test: the C library is allowed its last-bit errors.
 //
 //   elementary_against_library [count]    (default 1,000,000 per row)
-#include "extended.h"
+#include "arithmetic/extended.h"
 #include "operand_patterns.h"
 
 #include <cmath>

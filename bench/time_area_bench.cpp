@@ -2,7 +2,7 @@
 // table: reading the texts, the quadratures, the picture's curve and the
 // written results.
 #include "reference/time_area_cases.h"
-#include "time_area_click.h"
+#include "cylinder/time_area_click.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // same separator, to the number it shows (above 1.797693134862315E308 the
 // number it shows lies beyond the double range, and reads as too large);
 // short texts must read as the slow reference reads them.
-#include "decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "reference/reference_conversions.h"
 
 #include <bit>

@@ -1,6 +1,6 @@
 #include "page_layout.h"
 
-#include "pages.h"
+#include "pages/pages.h"
 
 #include <array>
 

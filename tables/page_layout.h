@@ -3,7 +3,7 @@
 // Places are in pixels relative to the page, as designed at 96 dpi.
 #pragma once
 
-#include "click.h"
+#include "click/click.h"
 
 #include <span>
 

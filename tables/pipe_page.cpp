@@ -1,6 +1,6 @@
 #include "pipe_page.h"
 
-#include "engineering_text.h"
+#include "decimal/engineering_text.h"
 
 #include <array>
 

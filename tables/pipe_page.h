@@ -4,7 +4,7 @@
 // nothing of their own.
 #pragma once
 
-#include "pipe_click.h"
+#include "pipe/pipe_click.h"
 
 #include <span>
 #include <string>

@@ -4,7 +4,7 @@
 // port group, the results' captions and the Dutch messages of the click.
 #pragma once
 
-#include "time_area_click.h"
+#include "cylinder/time_area_click.h"
 
 #include <span>
 #include <string>

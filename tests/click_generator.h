@@ -4,10 +4,10 @@
 // integers drive the choices, so every platform makes the same clicks.
 #pragma once
 
-#include "click.h"
-#include "page_texts.h"
+#include "click/click.h"
+#include "click/page_texts.h"
 #include "operand_patterns.h"
-#include "pages.h"
+#include "pages/pages.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // elementary.cpp says fewer than 50, and the rounding allows 2^32.
 //
 //   build/tests/elementary_error [arguments per range]   (default 100,000)
-#include "elementary.h"
+#include "arithmetic/elementary.h"
 #include "operand_patterns.h"
 
 #include <mpfr.h>

@@ -1,9 +1,9 @@
 // Cosine, sine and arc tangent on the hardest arguments known
-// (calc/elementary_hard_cases.wc) against MPFR, and what those arguments
+// (calc/arithmetic/elementary_hard_cases.wc) against MPFR, and what those arguments
 // must make the functions do: round at a wider precision, take more words of
 // 2/pi, fault outside the x87 range.
-#include "elementary.h"
-#include "failure.h"
+#include "arithmetic/elementary.h"
+#include "arithmetic/failure.h"
 #include "mpfr_reference.h"
 #include "operand_patterns.h"
 
@@ -25,7 +25,7 @@ using testing::Random;
 using testing::same;
 using testing::show;
 
-// A line of calc/elementary_hard_cases.wc.
+// A line of calc/arithmetic/elementary_hard_cases.wc.
 struct HardCase {
     std::string function;             // cos, sin or atan2
     UnpackedExtended argument, other; // for atan2: y and x

@@ -1,7 +1,7 @@
 // Cosine, sine and arc tangent against MPFR's correctly rounded values at a
 // 64-bit precision: every result must be the same bits. The number of random
 // arguments per case is TOLVANA_ELEMENTARY_COUNT (default 20,000).
-#include "elementary.h"
+#include "arithmetic/elementary.h"
 #include "mpfr_reference.h"
 #include "operand_patterns.h"
 

@@ -1,4 +1,4 @@
-#include "engineering_text.h"
+#include "decimal/engineering_text.h"
 
 #include <gtest/gtest.h>
 

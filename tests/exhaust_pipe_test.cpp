@@ -2,8 +2,8 @@
 // digits): the tuned length, every section's flat pattern and its sheets,
 // numbers and written texts; then the outline's geometry, the tiling, the
 // rules that reject an input and the DXF text.
-#include "dxf_writer.h"
-#include "pipe_click.h"
+#include "pipe/dxf_writer.h"
+#include "pipe/pipe_click.h"
 #include "reference/pipe_cases.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // Direct3D 24) must still get the texts of a 64-bit, round-to-nearest click,
 // and find its own setting again afterwards.
 #include "click_generator.h"
-#include "extended.h"
-#include "pipe_click.h"
+#include "arithmetic/extended.h"
+#include "pipe/pipe_click.h"
 #include "reference/pipe_cases.h"
 #include "reference/time_area_cases.h"
-#include "time_area_click.h"
+#include "cylinder/time_area_click.h"
 
 #include <gtest/gtest.h>
 

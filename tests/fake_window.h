@@ -2,8 +2,8 @@
 // button, and a count of too-many-blank-fields boxes.
 #pragma once
 
-#include "click.h"
-#include "pages.h"
+#include "click/click.h"
+#include "pages/pages.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "formulas.h"
+#include "pages/formulas.h"
 #include "reference/formula_cases.h"
 
 #include <gtest/gtest.h>

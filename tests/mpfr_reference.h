@@ -3,7 +3,7 @@
 // runs (TOLVANA_ELEMENTARY_COUNT, default 20,000).
 #pragma once
 
-#include "soft_extended.h"
+#include "arithmetic/soft_extended.h"
 
 #include <mpfr.h>
 

@@ -5,7 +5,7 @@
 // and show such numbers.
 #pragma once
 
-#include "soft_extended.h"
+#include "arithmetic/soft_extended.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The in-memory page window refuses a caller's mistake with a message that
 // names it, where it once read and wrote field 0.
-#include "page_texts.h"
-#include "pages.h"
+#include "click/page_texts.h"
+#include "pages/pages.h"
 
 #include <gtest/gtest.h>
 

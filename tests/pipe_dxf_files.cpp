@@ -1,7 +1,7 @@
 // Writes the DXF of a few flat patterns into the folder named on the command
 // line, and prints one line per file for dxf_check.py: the file name, then
 // d1 d2 h seam allowance, then the name written on the pattern.
-#include "dxf_writer.h"
+#include "pipe/dxf_writer.h"
 
 #include <cstdio>
 #include <fstream>

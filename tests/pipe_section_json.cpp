@@ -2,7 +2,7 @@
 // the page (numbers, results, sections with pattern and sheets), so that
 // the drawing modules can be tested in Node without the WebAssembly core.
 //   pipe_section_json [A4|Letter]
-#include "pipe_click.h"
+#include "pipe/pipe_click.h"
 #include "pipe_page.h"
 
 #include <cstdio>

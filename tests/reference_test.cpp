@@ -2,7 +2,7 @@
 // from every binade and random texts: ties, carries, the small values that
 // write as ,00 or ,01, values near 10^18, subnormals. TOLVANA_REFERENCE_COUNT
 // sets how many of each (20,000 by default; the long run uses 1,000,000).
-#include "decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "reference/reference_conversions.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The one rounding of the portable type, the elementary functions' rounding
 // with doubt, and the x87 range both hold to.
-#include "elementary.h"
-#include "failure.h"
+#include "arithmetic/elementary.h"
+#include "arithmetic/failure.h"
 #include "operand_patterns.h"
-#include "rounding_in_doubt.h"
-#include "soft_extended.h"
+#include "arithmetic/rounding_in_doubt.h"
+#include "arithmetic/soft_extended.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // (TOLVANA_AGREEMENT_COUNT pairs, default 1,000,000); everywhere, a table of
 // cases whose bits were taken from the hardware.
 #include "operand_patterns.h"
-#include "soft_extended.h"
-#include "wide_int.h"
+#include "arithmetic/soft_extended.h"
+#include "arithmetic/wide_int.h"
 
 #include <gtest/gtest.h>
 

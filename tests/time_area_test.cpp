@@ -1,7 +1,7 @@
-#include "port_window.h"
-#include "quadrature.h"
+#include "cylinder/port_window.h"
+#include "cylinder/quadrature.h"
 #include "reference/time_area_cases.h"
-#include "time_area_click.h"
+#include "cylinder/time_area_click.h"
 
 #include <gtest/gtest.h>
 

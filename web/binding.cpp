@@ -3,11 +3,11 @@
 // written from the same tables when the site is built (web/html/); what a
 // click's outcome means for the page (which box, under which title, in which
 // language) is said here, so the page's script holds no rule of the window.
-#include "click.h"
-#include "failure.h"
+#include "click/click.h"
+#include "arithmetic/failure.h"
 #include "information_text.h"
 #include "page_layout.h"
-#include "page_texts.h"
+#include "click/page_texts.h"
 
 #include <emscripten/bind.h>
 

@@ -2,10 +2,10 @@
 // core's pipe procedure, with the numbers its pictures and templates are
 // drawn from and each section's DXF text. The page's words are written into
 // its HTML from the table when the site is built.
-#include "dxf_writer.h"
-#include "failure.h"
+#include "pipe/dxf_writer.h"
+#include "arithmetic/failure.h"
 #include "information_text.h"
-#include "pipe_click.h"
+#include "pipe/pipe_click.h"
 #include "pipe_page.h"
 
 #include <emscripten/bind.h>

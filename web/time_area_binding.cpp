@@ -1,9 +1,9 @@
 // The time-area page for the web: one click through the core's procedure,
 // as plain JavaScript objects. Nothing is computed here; the page's words
 // are written into its HTML from the same table when the site is built.
-#include "failure.h"
+#include "arithmetic/failure.h"
 #include "information_text.h"
-#include "time_area_click.h"
+#include "cylinder/time_area_click.h"
 #include "time_area_page.h"
 
 #include <emscripten/bind.h>

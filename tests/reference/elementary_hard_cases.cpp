@@ -1,8 +1,8 @@
-// Writes calc/elementary_hard_cases.wc: the arguments on which the correctly
+// Writes calc/arithmetic/elementary_hard_cases.wc: the arguments on which the correctly
 // rounded cosine, sine and arc tangent are hardest to get right, found here
 // with MPFR and GMP, independently of the program's code.
 //
-//   build/tests/elementary_hard_cases > calc/elementary_hard_cases.wc
+//   build/tests/elementary_hard_cases > calc/arithmetic/elementary_hard_cases.wc
 //
 // Three searches:
 //  - the reduction: for every exponent of the x87 range, the 64-bit

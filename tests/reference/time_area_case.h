@@ -2,7 +2,7 @@
 // (tests/reference/time_area_cases.py) says the page must write for it.
 #pragma once
 
-#include "time_area.h"
+#include "cylinder/time_area.h"
 
 #include <string>
 #include <utility>

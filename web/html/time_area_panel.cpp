@@ -8,7 +8,7 @@
 
 #include "html_text.h"
 #include "rows.h"
-#include "time_area_fields.h"
+#include "cylinder/time_area_fields.h"
 #include "time_area_page.h"
 
 #include <string_view>

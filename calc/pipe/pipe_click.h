@@ -1,0 +1,122 @@
+// A click on the exhaust pipe page: the tuned length from the timing, the
+// pipe's sections and their flat patterns, tiled over printable sheets.
+// The page's texts go in; the written results and the numbers the pictures
+// draw from come out. Decimal text is read by the calculator's rules with
+// the separator passed in; a text that is no number is the conversion
+// failure; an input the geometry cannot take is a rejection that names its
+// field (the words of its message are the page table's).
+#pragma once
+
+#include "pipe/cone_pattern.h"
+#include "pipe/exhaust_pipe.h"
+#include "pipe/template_sheets.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvana::pipe {
+
+// The page's single fields, in reading order. Blank port length, thickness
+// and seam allowance mean 0.
+enum class Field { Duration, Speed, Temperature, PortLength, Thickness, SeamAllowance };
+inline constexpr std::size_t kFieldCount = 6;
+
+// The columns of a section row, in reading order.
+enum class Column { Name, Inlet, Outlet, Length };
+inline constexpr std::size_t kColumnCount = 4;
+inline constexpr std::size_t kMaxSections = 10;
+
+enum class PaperChoice { A4, Letter };
+
+struct SectionTexts {
+    std::string name;
+    std::string inlet;
+    std::string outlet;
+    std::string length;
+};
+
+// A row whose inlet, outlet and length are all blank is not a section.
+struct PipeTexts {
+    std::array<std::string, kFieldCount> fields;
+    DiameterSide side = DiameterSide::Inside;
+    PaperChoice paper = PaperChoice::A4;
+    std::vector<SectionTexts> sections;
+};
+
+enum class Rejection {
+    Blank,               // a field that must be filled in is blank
+    NotPositive,         // <= 0
+    Negative,            // < 0
+    OverFullTurn,        // a duration beyond 360 degrees
+    BelowAbsoluteZero,   // a temperature at or below -273.15 degrees Celsius
+    PortLongerThanTuned, // nothing of the pipe would be left beyond the flange
+    ThickerThanDiameter, // an outside diameter not larger than the sheet thickness
+    AlmostCylinder,      // a taper so slight that the sector's radius passes kMaxPatternRadius
+    TooManySheets,       // the pattern needs more than kMaxSheets sheets
+    TooManySections,     // more than kMaxSections rows
+};
+
+// A field of the page (section < 0) or a column of section row `section`.
+struct Place {
+    int section;
+    Field field;
+    Column column;
+};
+
+struct Rejected {
+    Rejection reason;
+    Place place;
+};
+
+inline constexpr double kMaxPatternRadius = 1e6; // mm: beyond this a cone is a cylinder to any printer
+
+struct SectionResult {
+    std::size_t row;  // the section's row, from 0
+    std::string name; // as typed; blank: empty
+    double start;     // along the axis from the flange, mm
+    double inlet;     // mid-thickness diameters, mm
+    double outlet;
+    FlatPattern pattern;
+    Tiling tiling;
+    // Written: diameters and lengths with two decimals, angles with two.
+    std::string startText;
+    std::string inletText;
+    std::string outletText;
+    std::string lengthText;
+    std::string slantText;
+    std::string innerRadiusText;
+    std::string outerRadiusText;
+    std::string angleText;
+    std::string rolledWidthText;
+    std::string chordText;
+    std::string boxText; // "319,06 x 180,80": the pattern's box in mm
+};
+
+enum class Outcome { Computed, Rejected, ConversionError, FloatingPointFault };
+
+struct PipeResult {
+    Outcome outcome;
+    std::string message; // a failure's message (conversion or fault), without the report's full stop
+    Rejected rejected;   // for Outcome::Rejected
+    double speedOfSound; // m/s
+    double tunedFromPiston;
+    double tunedFromFlange;
+    double totalLength; // of the sections, mm
+    // Written: the speed of sound and the lengths with one decimal.
+    std::string speedOfSoundText;
+    std::string tunedFromPistonText;
+    std::string tunedFromFlangeText;
+    std::string totalLengthText;
+    std::string differenceText; // total minus tuned from the flange
+    std::vector<SectionResult> sections;
+};
+
+// One click. Conversion errors are found in reading order (the single
+// fields, then the rows) before any rule is checked; the rules then run in
+// the same order and the first broken one is the answer.
+PipeResult click(const PipeTexts& texts, std::string_view separator);
+
+} // namespace tolvana::pipe
