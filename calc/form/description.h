@@ -1,0 +1,163 @@
+// A page of the web edition as data: its fields by key, their groups, the
+// choices between partner fields, the common checks of every field, the
+// page's own rules with their messages, its result blocks with their written
+// formats, its pictures and the words they are labelled with. One procedure
+// (form/page_click.h) runs every such page; its panel, binding and module
+// read the same description. The descriptions themselves, with their Dutch
+// texts, live in tables/; here is only their shape, and the core uses a
+// description's texts as data, never its own words.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tolvana::form {
+
+class Inputs;
+class Outputs;
+
+// How a number is written: a fixed number of decimals, or at least a number
+// of significant digits (decimal/engineering_text.h).
+struct Written {
+    enum class Style { Fixed, Significant };
+    Style style = Style::Fixed;
+    int digits = 2;
+};
+inline constexpr Written fixed(int decimals) { return {Written::Style::Fixed, decimals}; }
+inline constexpr Written significant(int digits) { return {Written::Style::Significant, digits}; }
+
+// A bound on a field's number; a bound of kind None checks nothing.
+struct Bound {
+    enum class Kind { None, Above, AtLeast, Below, AtMost };
+    Kind kind = Kind::None;
+    double value = 0;
+};
+inline constexpr Bound above(double v) { return {Bound::Kind::Above, v}; }
+inline constexpr Bound atLeast(double v) { return {Bound::Kind::AtLeast, v}; }
+inline constexpr Bound below(double v) { return {Bound::Kind::Below, v}; }
+inline constexpr Bound atMost(double v) { return {Bound::Kind::AtMost, v}; }
+
+// Which of two partner fields (timing or height, ...) is given when both
+// hold a text; the first option is the default.
+struct Option {
+    std::string_view value;
+    std::string_view label;
+};
+struct Choice {
+    std::string_view key;
+    std::string_view legend;
+    std::span<const Option> options;
+    std::string_view help;
+};
+
+struct Field {
+    std::string_view key; // within its group
+    std::string_view label; // with its colon
+    std::string_view unit;  // "" without one
+    std::string_view defaultText; // with a comma for a separator
+    std::string_view help;
+    bool required = false; // blank is refused; otherwise blank is no value
+    Bound lower{}, upper{};
+    bool whole = false;           // a count: a whole number
+    Written written = fixed(2);   // when the click writes a value into it
+    const Choice* choice = nullptr; // one of a pair: typing it makes it `option` of `choice`
+    int option = 0;
+};
+
+// A group's field that starts with another default text than its set's.
+struct Default {
+    std::string_view key;
+    std::string_view text;
+};
+
+// The fields that repeat from group to group (a port, a pipe section).
+using FieldSet = std::span<const Field>;
+
+// A fieldset of the page. Its fields' full keys are "<group>.<field>", or
+// the field's key alone in the group with the empty key.
+struct Group {
+    std::string_view key;
+    std::string_view legend; // "" : no legend of its own
+    std::string_view name;   // in a message: "Vensterhoogte (hoofduitlaat): ..."
+    int section;
+    bool folds = false;   // may be left out: folded away until opened or filled
+    bool inRow = false;   // drawn as one row of a table whose head is the set's labels
+    FieldSet fields;
+    std::span<const Default> defaults{};
+};
+
+struct Section {
+    std::string_view legend;
+    std::string_view help;
+};
+
+// A rule of the page's own (the function of numbers names it) and its
+// sentence after the field's name; {name} placeholders are filled by the
+// function with written numbers.
+struct Message {
+    std::string_view rule;
+    std::string_view text;
+};
+
+// A written result: a line of a list, or a column of a table.
+struct Line {
+    std::string_view key;
+    std::string_view caption;
+    std::string_view unit;
+    std::string_view help;
+    Written written = fixed(2);
+};
+
+struct Block {
+    enum class Shape { List, Table };
+    std::string_view key;
+    std::string_view caption;
+    Shape shape = Shape::List;
+    std::span<const Line> lines;
+    std::string_view rowHeader = {}; // a table's first column
+};
+
+// A word a result row, a picture or a text alternative is written with;
+// {name} placeholders are filled by the core.
+struct Word {
+    std::string_view key;
+    std::string_view text;
+};
+
+struct Picture {
+    std::string_view key;
+    std::string_view module; // the drawing module, web/pictures/<module>.js
+    std::string_view title;
+};
+
+// A field of the first page that stands for one of this page's fields.
+struct TakeOver {
+    std::string_view field;     // this page's full key
+    std::string_view fromField; // the first page's field name
+};
+
+using Compute = void (*)(const Inputs&, Outputs&);
+
+struct Page {
+    std::string_view key;   // "tijd-oppervlak": the page's ids and storage
+    std::string_view title; // the tab's caption
+    std::string_view help;  // over the page's bare background
+    std::span<const Section> sections;
+    std::span<const Group> groups; // reading order: group by group, field by field
+    std::span<const Message> messages;
+    std::span<const Block> blocks;
+    std::span<const Picture> pictures;
+    std::span<const Word> words;
+    std::span<const TakeOver> takeOver;
+    std::string_view takeOverCaption;
+    std::string_view takeOverHelp;
+    std::string_view source; // the literature the page's measures come from
+    Compute compute;
+};
+
+// The full key of a field of a group: "uitlaat1.timing", or "boring".
+std::string fullKey(const Group& group, const Field& field);
+std::string_view defaultText(const Group& group, const Field& field);
+
+} // namespace tolvana::form

@@ -1,0 +1,292 @@
+#include "form/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace tolvana::json {
+
+Json::Json(bool value) : kind_(Kind::Bool), flag_(value) {}
+
+Json::Json(double value) : kind_(Kind::Number), number_(value)
+{
+    if (!std::isfinite(value))
+        throw std::logic_error("a number that is not finite has no JSON form");
+}
+
+Json::Json(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
+
+Json Json::array()
+{
+    Json j;
+    j.kind_ = Kind::Array;
+    return j;
+}
+
+Json Json::object()
+{
+    Json j;
+    j.kind_ = Kind::Object;
+    return j;
+}
+
+Json& Json::push(Json value)
+{
+    if (kind_ != Kind::Array)
+        throw std::logic_error("push onto a JSON value that is no array");
+    items_.push_back(std::move(value));
+    return *this;
+}
+
+Json& Json::set(std::string_view key, Json value)
+{
+    if (kind_ != Kind::Object)
+        throw std::logic_error("set on a JSON value that is no object");
+    if (Json* there = find(key))
+        *there = std::move(value);
+    else {
+        keys_.emplace_back(key);
+        items_.push_back(std::move(value));
+    }
+    return *this;
+}
+
+Json* Json::find(std::string_view key)
+{
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key)
+            return &items_[i];
+    return nullptr;
+}
+
+const Json* Json::find(std::string_view key) const { return const_cast<Json*>(this)->find(key); }
+
+const Json& Json::operator[](std::size_t index) const { return items_.at(index); }
+
+std::size_t Json::size() const { return items_.size(); }
+
+Json& Json::operator[](std::size_t index) { return items_.at(index); }
+
+void writeString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xF];
+                out += kHex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void Json::write(std::string& out) const
+{
+    switch (kind_) {
+    case Kind::Null:
+        out += "null";
+        return;
+    case Kind::Bool:
+        out += flag_ ? "true" : "false";
+        return;
+    case Kind::Number: {
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number_);
+        out.append(buffer, error == std::errc() ? end : buffer);
+        return;
+    }
+    case Kind::Text:
+        writeString(out, text_);
+        return;
+    case Kind::Array:
+    case Kind::Object:
+        out += kind_ == Kind::Array ? '[' : '{';
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (i)
+                out += ',';
+            if (kind_ == Kind::Object) {
+                writeString(out, keys_[i]);
+                out += ':';
+            }
+            items_[i].write(out);
+        }
+        out += kind_ == Kind::Array ? ']' : '}';
+        return;
+    }
+}
+
+std::string Json::text() const
+{
+    std::string out;
+    write(out);
+    return out;
+}
+
+namespace {
+
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    void space()
+    {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+            ++at_;
+    }
+    bool take(char c)
+    {
+        space();
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool done()
+    {
+        space();
+        return at_ == text_.size();
+    }
+
+    static void appendUtf8(std::string& out, unsigned code)
+    {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    std::optional<unsigned> hex4()
+    {
+        if (text_.size() - at_ < 4)
+            return std::nullopt;
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + at_ + 4, value, 16);
+        if (error != std::errc() || end != text_.data() + at_ + 4)
+            return std::nullopt;
+        at_ += 4;
+        return value;
+    }
+
+    std::optional<std::string> string()
+    {
+        if (!take('"'))
+            return std::nullopt;
+        std::string out;
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (c == '"')
+                return out;
+            if (static_cast<unsigned char>(c) < 0x20)
+                return std::nullopt;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (at_ == text_.size())
+                return std::nullopt;
+            const char e = text_[at_++];
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/':
+                out += e;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                auto code = hex4();
+                if (!code)
+                    return std::nullopt;
+                if (*code >= 0xD800 && *code < 0xDC00) { // a pair's first half wants its second
+                    if (!(at_ + 2 <= text_.size() && text_[at_] == '\\' && text_[at_ + 1] == 'u'))
+                        return std::nullopt;
+                    at_ += 2;
+                    const auto low = hex4();
+                    if (!low || *low < 0xDC00 || *low >= 0xE000)
+                        return std::nullopt;
+                    code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+                } else if (*code >= 0xDC00 && *code < 0xE000) {
+                    return std::nullopt;
+                }
+                appendUtf8(out, *code);
+                break;
+            }
+            default:
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+std::optional<std::map<std::string, std::string, std::less<>>> parseTexts(std::string_view text)
+{
+    Reader in(text);
+    std::map<std::string, std::string, std::less<>> texts;
+    if (!in.take('{'))
+        return std::nullopt;
+    if (!in.take('}')) {
+        do {
+            auto key = in.string();
+            if (!key || !in.take(':'))
+                return std::nullopt;
+            auto value = in.string();
+            if (!value)
+                return std::nullopt;
+            texts[std::move(*key)] = std::move(*value);
+        } while (in.take(','));
+        if (!in.take('}'))
+            return std::nullopt;
+    }
+    if (!in.done())
+        return std::nullopt;
+    return texts;
+}
+
+} // namespace tolvana::json

@@ -1,0 +1,65 @@
+// The one text that crosses between the core and the web page: JSON. The
+// page sends a flat object of texts; the core answers with one value tree.
+// Numbers are written in their shortest round-trip form, so a picture gets
+// the double the core computed; a value that is not finite has no JSON form
+// and is refused before it is put in a tree.
+//   Json::object().set("a", 1.5).set("b", "x\"y")  ->  {"a":1.5,"b":"x\"y"}
+//   parseTexts("{\"boring\":\"40\"}")               ->  {{"boring", "40"}}
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tolvana::json {
+
+class Json {
+  public:
+    Json() = default; // null
+    Json(bool value);
+    Json(double value); // finite, or a logic error
+    Json(int value) : Json(static_cast<double>(value)) {}
+    Json(std::string text);
+    Json(std::string_view text) : Json(std::string(text)) {}
+    Json(const char* text) : Json(std::string(text)) {}
+
+    static Json array();
+    static Json object();
+
+    Json& push(Json value);                    // onto an array
+    Json& set(std::string_view key, Json value); // into an object, replacing a key given before
+    Json* find(std::string_view key);          // of an object; nullptr when absent
+    std::size_t size() const;                  // of an array or object
+    const Json* find(std::string_view key) const;
+    const Json& operator[](std::size_t index) const;
+    const std::string& string() const { return text_; } // of a text
+    double number() const { return number_; }           // of a number
+    bool isNull() const { return kind_ == Kind::Null; }
+    Json& operator[](std::size_t index);       // of an array
+
+    std::string text() const;
+    void write(std::string& out) const;
+
+  private:
+    enum class Kind { Null, Bool, Number, Text, Array, Object };
+    Kind kind_ = Kind::Null;
+    bool flag_ = false;
+    double number_ = 0;
+    std::string text_;
+    std::vector<Json> items_;
+    std::vector<std::string> keys_; // of an object, parallel to items_
+};
+
+// A quoted, escaped JSON string.
+void writeString(std::string& out, std::string_view text);
+
+// A flat object of string values, as the page sends its fields' texts;
+// nullopt for anything else (a nested value, a number, a bad escape, a
+// second value after the object). A key given twice keeps its last text.
+std::optional<std::map<std::string, std::string, std::less<>>> parseTexts(std::string_view text);
+
+} // namespace tolvana::json

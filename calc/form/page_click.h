@@ -1,0 +1,148 @@
+// One click of a page described as data (form/description.h): every field's
+// text is read by key in reading order by the calculator's decimal-text
+// rules, the description's common checks run, then the page's function of
+// numbers; every number it hands back is checked to be finite and written
+// here, in the description's format, with the separator passed in. A click
+// either computes or is refused with one message that names its field; no
+// other exception leaves it.
+//
+//   A text that is no number   "Boring: 'abc' is geen getal."      field "boring"
+//   A number past the doubles  "Boring: het getal is te groot."     field "boring"
+//   A blank required field     "Slag: dit veld moet ingevuld zijn." field "slag"
+//   The page's own rule        refuse("uitlaat1.hoogte", "edgeAbove") with its message
+//   A result that is not finite, a floating-point fault: refused, the result or
+//   the fault named.
+#pragma once
+
+#include "form/description.h"
+#include "form/json.h"
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tolvana::form {
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+// The common rules' keys; their sentences are among the messages passed to
+// click() with the page's own.
+namespace rule {
+inline constexpr std::string_view kNotANumber = "notANumber"; // {text}
+inline constexpr std::string_view kTooLarge = "tooLarge";
+inline constexpr std::string_view kRequired = "required";
+inline constexpr std::string_view kAbove = "above"; // {bound}
+inline constexpr std::string_view kAtLeast = "atLeast";
+inline constexpr std::string_view kBelow = "below";
+inline constexpr std::string_view kAtMost = "atMost";
+inline constexpr std::string_view kWhole = "whole";
+inline constexpr std::string_view kNotFinite = "notFinite"; // a result
+inline constexpr std::string_view kFault = "fault";         // {fault}: a floating-point fault in a formula
+inline constexpr std::string_view kInvalidOperation = "invalidOperation";
+inline constexpr std::string_view kDivisionByZero = "divisionByZero";
+inline constexpr std::string_view kOverflow = "overflow";
+inline constexpr std::string_view kUnderflow = "underflow";
+} // namespace rule
+
+// A number a message says: "{bound}" in "de waarde moet groter zijn dan {bound}."
+struct Said {
+    std::string_view name;
+    double value;
+    Written written = significant(4);
+};
+
+// The page's function refuses its inputs by naming the field (its full key)
+// and the rule; the procedure words it from the description.
+[[noreturn]] void refuse(std::string_view field, std::string_view rule, std::initializer_list<Said> numbers = {});
+
+// The fields' numbers after reading and the common checks.
+class Inputs {
+  public:
+    Inputs(const Page& page, const Texts& texts, std::string_view separator);
+
+    std::optional<double> operator[](std::string_view field) const; // nullopt for blank
+    double number(std::string_view field) const;                    // a required field
+    bool blank(std::string_view field) const { return !(*this)[field]; }
+    // The option value chosen of a choice ("<group>.<choice>"), its first when
+    // none or an unknown one was sent.
+    std::string_view chosen(std::string_view choice) const;
+
+  private:
+    std::map<std::string, std::optional<double>, std::less<>> values_;
+    std::map<std::string, std::string_view, std::less<>> chosen_;
+};
+
+// What the function of numbers hands back. Every number is written here.
+class Outputs {
+  public:
+    Outputs(const Page& page, std::span<const Message> common, std::string_view separator);
+
+    // A value written back into a field (a partner computed from the other).
+    void write(std::string_view field, double value);
+    // A line of a list block, or a sentence (a word's key) said in it.
+    void line(std::string_view block, std::string_view line, double value);
+    void note(std::string_view block, std::string_view word);
+    // A row of a table block, labelled with a text of the page's words;
+    // `tag` groups rows alike (a kind of port) for the page's colours.
+    class Row {
+      public:
+        Row& set(std::string_view column, double value);
+
+      private:
+        friend class Outputs;
+        Row(const Outputs& out, const Block& block, std::string label, std::string_view tag);
+        const Outputs* out_;
+        const Block* block_;
+        std::string label_;
+        json::Json json_;
+    };
+    Row row(std::string_view block, std::string label, std::string_view tag);
+    void add(Row row);
+
+    // A picture's data (numbers and the texts below), built by the function.
+    json::Json& picture(std::string_view key);
+
+    // A number written in the calculator's way; not finite: refused, naming `what`.
+    std::string text(double value, Written written, std::string_view what) const;
+    // A word of the page, and a word with its {placeholders} filled.
+    std::string_view word(std::string_view key) const;
+    std::string_view legend(std::string_view group) const; // a group's legend
+    std::string phrase(std::string_view key, std::initializer_list<std::pair<std::string_view, std::string>> parts) const;
+    std::string_view separator() const { return separator_; }
+
+    json::Json answer() const; // the computed answer
+    const std::map<std::string, std::string, std::less<>>& written() const { return written_; }
+
+  private:
+    friend class Row;
+    const Block& block(std::string_view key) const;
+    json::Json& blockJson(std::string_view key);
+
+    const Page* page_;
+    std::span<const Message> common_;
+    std::string separator_;
+    std::map<std::string, std::string, std::less<>> written_;
+    std::vector<std::string> blockKeys_;
+    json::Json blocks_ = json::Json::array();
+    json::Json pictures_ = json::Json::object();
+};
+
+// One click: the answer as the page reads it (JSON):
+//   {"outcome": "computed" | "refused", "message": Dutch text (refused),
+//    "field": the full key a refusal names ("" when none),
+//    "texts": {full key: text written back},
+//    "blocks": [{"key", "caption", "lines": [{"key","caption","unit","help","text"}],
+//                "notes": [text], "columns": [...], "rows": [{"label","tag","texts":{column: text}}]}],
+//    "pictures": {key: the page's picture data}}
+json::Json click(const Page& page, std::span<const Message> common, const Texts& texts, std::string_view separator);
+
+// The field's name in a message: its label without the colon, and the group's
+// name in brackets: "Vensterhoogte (hoofduitlaat)".
+std::string fieldName(const Page& page, std::string_view field);
+
+} // namespace tolvana::form
