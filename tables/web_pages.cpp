@@ -40,4 +40,9 @@ const form::Page* page(std::string_view key)
 
 std::span<const form::Message> commonMessages() { return kCommon; }
 
+const char* takeOverEmptyText()
+{
+    return "Niet overgenomen, want leeg op de eerste pagina: {fields}. Vul ze daar eerst in of bereken ze.";
+}
+
 } // namespace tolvana::web_pages

@@ -17,4 +17,14 @@ std::span<const form::Message> commonMessages();
 
 extern const form::Page kTimeArea;
 
+// The words every such page shows around its fields and results.
+inline constexpr const char* kResultsCaption = "Resultaten";
+// Shown over results a failed click left standing: they belong to the inputs before.
+inline constexpr const char* kStaleText =
+    "Deze resultaten horen bij de vorige invoer: de laatste berekening is niet gelukt.";
+// Empties an optional group's fields, the group's name after it.
+inline constexpr const char* kClearGroupCaption = "Leegmaken:";
+// {fields}: the first page's captions whose fields were empty.
+const char* takeOverEmptyText();
+
 } // namespace tolvana::web_pages

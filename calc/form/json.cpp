@@ -1,6 +1,8 @@
 #include "form/json.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <stdexcept>
 
@@ -105,9 +107,18 @@ void Json::write(std::string& out) const
         out += flag_ ? "true" : "false";
         return;
     case Kind::Number: {
+        // The fewest digits that read back as the same double (the web
+        // build's library has no to_chars for floating point).
         char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number_);
-        out.append(buffer, error == std::errc() ? end : buffer);
+        for (int digits = 15; digits <= 17; ++digits) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", digits, number_);
+            for (char& c : buffer)
+                if (c == ',')
+                    c = '.'; // whatever the C locale's separator
+            if (std::strtod(buffer, nullptr) == number_)
+                break;
+        }
+        out += buffer;
         return;
     }
     case Kind::Text:

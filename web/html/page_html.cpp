@@ -8,6 +8,7 @@
 #include "information_text.h"
 #include "page_layout.h"
 #include "panels.h"
+#include "web_pages.h"
 
 #include <cstdio>
 #include <fstream>
@@ -32,7 +33,8 @@ std::vector<Panel> allPanels()
     int index = 0;
     for (const auto& page : tolvana::layout::calculationPages())
         panels.push_back(tolvana::html::calculationPanel(page, index++));
-    panels.push_back(tolvana::html::timeAreaPanel());
+    for (const tolvana::form::Page* page : tolvana::web_pages::pages())
+        panels.push_back(tolvana::html::formPanel(*page));
     panels.push_back(tolvana::html::pipePanel());
     panels.push_back(tolvana::html::informationPanel());
     return panels;
@@ -62,6 +64,7 @@ std::string page(std::string text)
                   attribute("id", id) + " role=\"tabpanel\"" + attribute("aria-labelledby", tab) +
                   attribute("data-help", panel.help) +
                   (panel.module.empty() ? std::string() : attribute("data-module", panel.module)) +
+                  (panel.page.empty() ? std::string() : attribute("data-page", panel.page)) +
                   (shown ? "" : " hidden") + ">\n" + panel.body + "</section>\n";
         if (!panel.module.empty() && preloaded.insert(panel.module).second)
             modules += "<link rel=\"modulepreload\"" + attribute("href", "pages/" + panel.module + ".js") + ">\n";

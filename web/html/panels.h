@@ -2,6 +2,7 @@
 // tab, in tab order. Every text comes from the tables in tables/.
 #pragma once
 
+#include "form/description.h"
 #include "page_layout.h"
 
 #include <string>
@@ -11,6 +12,7 @@ namespace tolvana::html {
 struct Panel {
     std::string caption; // the tab's caption
     std::string module;  // the script module that runs the panel, "" for none
+    std::string page;    // a web-only page's key, for its module and the core
     std::string body;    // the panel's content
     std::string classes; // extra classes of the panel
     std::string help;    // id of the element with the help text over its background
@@ -18,7 +20,7 @@ struct Panel {
 };
 
 Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);
-Panel timeAreaPanel();
+Panel formPanel(const form::Page& page); // a web-only page from its description
 Panel pipePanel();
 Panel informationPanel();
 

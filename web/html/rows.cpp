@@ -25,7 +25,7 @@ std::string fieldCells(const RowText& row)
     out += "<label" + attribute("class", "caption " + at) + attribute("for", field) + attribute("id", caption) +
            (row.captionHelp ? helpAttribute : std::string()) + ">" + escape(row.caption) + "</label>\n";
     out += "<input" + attribute("class", "field " + at) + " type=\"text\"" + attribute("id", field) +
-           attribute("name", row.key) + attribute("value", row.defaultText) +
+           attribute("name", row.name.empty() ? row.key : row.name) + attribute("value", row.defaultText) +
            attribute("data-field", std::to_string(row.readingIndex)) +
            attribute("aria-labelledby", row.unit ? caption + " " + unit : caption) +
            (row.help ? attribute("aria-describedby", help) : std::string()) + helpAttribute +

@@ -18,6 +18,7 @@ struct RowText {
     bool unitHelp;    // the unit does
     int gridRow;      // from 1
     int readingIndex; // the field's place in the texts a click reads
+    std::string name = {}; // the input's name when it is not the key (a web-only page's full key)
 };
 
 std::string fieldCells(const RowText& row);

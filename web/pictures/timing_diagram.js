@@ -52,25 +52,20 @@ export function placeLabels(labels) {
 }
 export const LABEL_SPACING = LABEL_GAP;
 
-function fill(template, values) {
-  return template.replace(/\{(\w+)\}/g, (whole, key) => (key in values ? values[key] : whole));
-}
-
-// picture: the click's picture; totals: {exhaust: port texts, ...} (the
-// written results of each kind as a whole); blowdownTexts: the click's
-// blowdown texts; words: the page's words (titles, names, sentences).
-export function timingDiagram(picture, totals, blowdownTexts, words) {
+// picture: the click's picture "timing": {title, top, bottom, kinds: [{kind,
+// name, opens, closes, opensText, closesText}], blowdown: null | {from, to,
+// label}, description: [sentences]}; angles in degrees after top dead centre.
+export default function timingDiagram(picture) {
   const parts = [];
   const labels = [];
   const legend = [];
-  const description = [];
 
   // The blowdown first, under the arcs.
   if (picture.blowdown) {
     const { from, to } = picture.blowdown;
     const [x0, y0] = at(RADIUS.exhaust, from);
     const [x1, y1] = at(RADIUS.exhaust, to);
-    parts.push(el('g', { class: 'ta-exhaust ta-blowdown' }, [
+    parts.push(el('g', { class: 'form-exhaust form-blowdown' }, [
       el('path', {
         d: `M${n(CX)},${n(CY)} L${n(x0)},${n(y0)} A${RADIUS.exhaust},${RADIUS.exhaust} 0 ${sweep(from, to) > 180 ? 1 : 0} 1 ${n(x1)},${n(y1)} Z`,
         fill: 'currentColor', 'fill-opacity': '0.22', stroke: 'none',
@@ -78,14 +73,14 @@ export function timingDiagram(picture, totals, blowdownTexts, words) {
       (() => {
         const [tx, ty] = at(RADIUS.intake - 22, (from + to) / 2);
         return el('text', { x: n(tx), y: n(ty + TEXT * 0.35), 'font-size': n(TEXT * 0.85), 'text-anchor': 'middle', fill: 'currentColor' },
-          words.blowdownShort);
+          picture.blowdown.label);
       })(),
     ]));
   }
 
   // The crank circle and the dead centres.
   parts.push(el('circle', { cx: CX, cy: CY, r: RADIUS.exhaust + RING, fill: 'none', stroke: 'currentColor', 'stroke-width': '1', 'stroke-opacity': '0.5' }));
-  for (const [phi, name, dy] of [[0, words.topDeadCentre, -6], [180, words.bottomDeadCentre, TEXT + 4]]) {
+  for (const [phi, name, dy] of [[0, picture.top, -6], [180, picture.bottom, TEXT + 4]]) {
     const [x0, y0] = at(RADIUS.intake - RING, phi);
     const [x1, y1] = at(RADIUS.exhaust + RING + 4, phi);
     parts.push(el('line', { x1: n(x0), y1: n(y0), x2: n(x1), y2: n(y1), stroke: 'currentColor', 'stroke-width': '1', 'stroke-dasharray': '3 3' }));
@@ -94,16 +89,15 @@ export function timingDiagram(picture, totals, blowdownTexts, words) {
 
   for (const kind of picture.kinds) {
     const radius = RADIUS[kind.kind];
-    const texts = totals[kind.kind];
-    const name = words[`kind:${kind.kind}`];
+    const name = kind.name;
     const duration = sweep(kind.opens, kind.closes);
     if (duration > 0) {
       parts.push(el('path', {
-        class: `ta-${kind.kind} ta-arc`, d: arcPath(radius, kind.opens, kind.closes),
+        class: `form-${kind.kind} form-arc`, d: arcPath(radius, kind.opens, kind.closes),
         fill: 'none', stroke: 'currentColor', 'stroke-width': RING, 'stroke-linecap': 'butt',
       }));
     }
-    for (const [phi, text] of [[kind.opens, texts.opens], [kind.closes, texts.closes]]) {
+    for (const [phi, text] of [[kind.opens, kind.opensText], [kind.closes, kind.closesText]]) {
       const a = (((phi % 360) + 360) % 360);
       const right = a > 0 && a < 180 ? true : a > 180 ? false : a === 0;
       const [ex, ey] = at(radius + RING / 2, phi);
@@ -111,13 +105,12 @@ export function timingDiagram(picture, totals, blowdownTexts, words) {
       labels.push({ kind: kind.kind, right, y: ly, ex, ey, text: `${text}\u00b0` });
     }
     legend.push({ kind: kind.kind, name });
-    description.push(fill(words.diagramKind, { name, ...texts }));
   }
 
   for (const label of placeLabels(labels)) {
     const x = label.right ? CX + LABEL_RADIUS * 0.92 : CX - LABEL_RADIUS * 0.92;
     const lx = label.right ? x + 2 : x - 2;
-    parts.push(el('g', { class: `ta-${label.kind}` }, [
+    parts.push(el('g', { class: `form-${label.kind}` }, [
       el('polyline', {
         points: `${n(label.ex)},${n(label.ey)} ${n(lx)},${n(label.y)}`,
         fill: 'none', stroke: 'currentColor', 'stroke-width': '1',
@@ -135,7 +128,7 @@ export function timingDiagram(picture, totals, blowdownTexts, words) {
   const [ax1, ay1] = at(arrowR, 60);
   const [hx, hy] = at(arrowR, 60);
   const head = [at(arrowR + 6, 44), [hx, hy], at(arrowR - 6, 44)].map(([x, y]) => `${n(x)},${n(y)}`).join(' ');
-  parts.push(el('g', { class: 'ta-rotation' }, [
+  parts.push(el('g', { class: 'form-rotation' }, [
     el('path', { d: `M${n(ax0)},${n(ay0)} A${arrowR},${arrowR} 0 0 1 ${n(ax1)},${n(ay1)}`, fill: 'none', stroke: 'currentColor', 'stroke-width': '2' }),
     el('polyline', { points: head, fill: 'none', stroke: 'currentColor', 'stroke-width': '2', 'stroke-linejoin': 'round' }),
   ]));
@@ -143,27 +136,22 @@ export function timingDiagram(picture, totals, blowdownTexts, words) {
   // The legend below: a piece of each arc and its name.
   let y = CY + LABEL_RADIUS + TEXT * 2.6;
   for (const item of legend) {
-    parts.push(el('g', { class: `ta-${item.kind}` }, [
+    parts.push(el('g', { class: `form-${item.kind}` }, [
       el('line', { x1: n(CX - 70), y1: n(y - TEXT * 0.35), x2: n(CX - 44), y2: n(y - TEXT * 0.35), stroke: 'currentColor', 'stroke-width': RING }),
       el('text', { x: n(CX - 36), y: n(y), 'font-size': n(TEXT), fill: 'currentColor' }, item.name),
     ]));
     y += TEXT * 1.5;
   }
-  if (picture.blowdown && blowdownTexts) {
-    parts.push(el('g', { class: 'ta-exhaust' }, [
+  if (picture.blowdown) {
+    parts.push(el('g', { class: 'form-exhaust' }, [
       el('rect', { x: n(CX - 70), y: n(y - TEXT * 0.9), width: 26, height: n(TEXT), fill: 'currentColor', 'fill-opacity': '0.22', stroke: 'currentColor', 'stroke-width': '0.5' }),
-      el('text', { x: n(CX - 36), y: n(y), 'font-size': n(TEXT), fill: 'currentColor' }, words.blowdownShort),
+      el('text', { x: n(CX - 36), y: n(y), 'font-size': n(TEXT), fill: 'currentColor' }, picture.blowdown.label),
     ]));
     y += TEXT * 1.5;
-    description.push(fill(words.blowdownShaded, {
-      opens: totals.exhaust.opens, closes: totals.transfer.opens,
-      duration: blowdownTexts.degrees, angleArea: blowdownTexts.angleArea,
-    }));
   }
-  description.push(words.rotation);
 
   return el('svg', {
-    viewBox: `0 0 ${n(WIDTH)} ${n(y)}`, width: '100%', role: 'img', class: 'ta-picture ta-diagram',
+    viewBox: `0 0 ${n(WIDTH)} ${n(y)}`, width: '100%', role: 'img', class: 'form-picture form-diagram',
     'font-family': 'sans-serif',
-  }, [el('title', {}, words.diagramTitle), el('desc', {}, description.join(' ')), ...parts]);
+  }, [el('title', {}, picture.title), el('desc', {}, picture.description.join(' ')), ...parts]);
 }

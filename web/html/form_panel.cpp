@@ -1,0 +1,161 @@
+// A web-only page written from its description: a fieldset per section, in
+// it a fieldset per group (folded away when the group may be left out, or a
+// row of a table when the group is one row of many), the choices between
+// partner fields as radio groups before the first field of their pair, each
+// field with caption, unit and its own help text; the button that takes
+// fields over from the first page; Bereken; and the places of the results
+// and the pictures, which the page's module fills from the click's answer.
+#include "panels.h"
+
+#include "html_text.h"
+#include "information_text.h"
+#include "page_layout.h"
+#include "rows.h"
+#include "web_pages.h"
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tolvana::html {
+namespace {
+
+// An id of this page: "tijd-oppervlak-uitlaat1-timing". Ids stay unique
+// across pages that share field keys.
+std::string idOf(const form::Page& page, std::string_view key)
+{
+    std::string id(page.key);
+    id += '-';
+    for (const char c : key)
+        id += c == '.' ? '-' : c;
+    return id;
+}
+
+std::string choiceGroup(const form::Page& page, const form::Group& group, const form::Choice& choice)
+{
+    const std::string key = std::string(group.key) + "." + std::string(choice.key);
+    const std::string help = "help-" + idOf(page, key);
+    std::string out = "<fieldset class=\"form-choice\"" + attribute("data-help", help) + "><legend" +
+                      attribute("data-help", help) + ">" + escape(choice.legend) + "</legend>\n";
+    bool first = true;
+    for (const form::Option& option : choice.options) {
+        const std::string id = "choice-" + idOf(page, key) + "-" + std::string(option.value);
+        out += "<label" + attribute("for", id) + attribute("data-help", help) + "><input type=\"radio\"" +
+               attribute("id", id) + attribute("name", key) + attribute("value", option.value) +
+               attribute("aria-describedby", help) + attribute("data-help", help) + (first ? " checked" : "") + ">" +
+               escape(option.label) + "</label>\n";
+        first = false;
+    }
+    out += "<span" + attribute("id", help) + " hidden>" + escape(choice.help) + "</span>\n</fieldset>\n";
+    return out;
+}
+
+std::string openGroup(const form::Group& group, const std::string& sectionHelp)
+{
+    if (group.legend.empty())
+        return "<fieldset class=\"form-group form-unnamed\">\n";
+    if (group.folds)
+        return "<details class=\"form-optional\"><summary" + attribute("data-help", sectionHelp) + ">" +
+               escape(group.legend) + "</summary>\n<fieldset class=\"form-group\"><legend class=\"visually-hidden\">" +
+               escape(group.legend) + "</legend>\n";
+    return "<fieldset class=\"form-group\"" + attribute("data-help", sectionHelp) + "><legend>" +
+           escape(group.legend) + "</legend>\n";
+}
+
+// A group that may be left out closes with the button that empties it.
+std::string closeGroup(const form::Group& group)
+{
+    if (!group.folds || group.legend.empty())
+        return "</fieldset>\n";
+    return "<button type=\"button\" class=\"button secondary form-clear\">" +
+           escape(std::string(web_pages::kClearGroupCaption) + " " + std::string(group.name)) +
+           "</button>\n</fieldset>\n</details>\n";
+}
+
+// The first page's field a take-over copies: by its name in the window's
+// table, so a renamed field is a build error here, not a silent no-op.
+std::string firstPageField(std::string_view name)
+{
+    for (const layout::Row& row : layout::calculationPages().front().rows)
+        if (name == row.field)
+            return std::string("field-") + row.field;
+    throw std::runtime_error("the first page has no field " + std::string(name));
+}
+
+std::string takeOverButton(const form::Page& page)
+{
+    std::string pairs;
+    for (const form::TakeOver& t : page.takeOver)
+        pairs += (pairs.empty() ? "" : " ") + std::string(t.field) + "=" + firstPageField(t.fromField);
+    const std::string help = "help-" + idOf(page, "overnemen");
+    const std::string caption = std::string(page.takeOverCaption) + layout::calculationPages().front().caption;
+    return "<span" + attribute("id", help) + " hidden>" + escape(page.takeOverHelp) + "</span>\n" +
+           "<button type=\"button\" class=\"button form-take\"" + attribute("data-help", help) +
+           attribute("aria-describedby", help) + attribute("data-take", pairs) + ">" + escape(caption) +
+           "</button>\n<p class=\"form-take-status\" role=\"status\"" +
+           attribute("data-empty", web_pages::takeOverEmptyText()) + "></p>\n";
+}
+
+} // namespace
+
+Panel formPanel(const form::Page& page)
+{
+    Panel panel;
+    panel.caption = page.title;
+    panel.module = "form_page";
+    panel.page = page.key;
+    panel.classes = "form-page";
+    panel.help = "help-" + std::string(page.key);
+    std::string& body = panel.body;
+    body = "<span" + attribute("id", panel.help) + " hidden>" + escape(page.help) + "</span>\n";
+
+    int reading = 0;
+    for (std::size_t s = 0; s < page.sections.size(); ++s) {
+        const std::string sectionHelp = "help-" + idOf(page, "section-" + std::to_string(s));
+        body += "<fieldset class=\"form-section\"" + attribute("data-help", sectionHelp) + "><legend>" +
+                escape(page.sections[s].legend) + "</legend>\n<span" + attribute("id", sectionHelp) + " hidden>" +
+                escape(page.sections[s].help) + "</span>\n";
+        for (const form::Group& group : page.groups) {
+            if (group.section != static_cast<int>(s))
+                continue;
+            body += openGroup(group, sectionHelp);
+            std::set<const form::Choice*> placed;
+            for (const form::Field& field : group.fields) {
+                const std::string key = form::fullKey(group, field);
+                std::string pair;
+                if (field.choice) {
+                    if (placed.insert(field.choice).second)
+                        body += choiceGroup(page, group, *field.choice);
+                    pair = attribute("data-choice", std::string(group.key) + "." + std::string(field.choice->key)) +
+                           attribute("data-option", field.choice->options[static_cast<std::size_t>(field.option)].value);
+                }
+                const std::string label(field.label), unit(field.unit), text(form::defaultText(group, field)),
+                    help(field.help);
+                RowText row{idOf(page, key), label.c_str(), unit.empty() ? nullptr : unit.c_str(), text.c_str(),
+                            help.c_str(), true, true, 1, reading++, key};
+                body += "<div class=\"form-row\"" + pair + ">\n" + fieldCells(row) + "</div>\n";
+            }
+            body += closeGroup(group);
+        }
+        if (s == 0 && !page.takeOver.empty())
+            body += takeOverButton(page);
+        body += "</fieldset>\n";
+    }
+    body += "<div class=\"actions\"><button type=\"button\" class=\"button bereken\">" +
+            escape(layout::kButtonCaption) + "</button></div>\n";
+    const std::string caption = idOf(page, "resultaten");
+    std::string pictures;
+    for (const form::Picture& p : page.pictures)
+        pictures += (pictures.empty() ? "" : " ") + std::string(p.key) + ":" + std::string(p.module);
+    body += "<section class=\"form-results\"" + attribute("aria-labelledby", caption) + " hidden>\n<h2" +
+            attribute("id", caption) + ">" + escape(web_pages::kResultsCaption) + "</h2>\n" +
+            "<p class=\"form-stale\" hidden>" + escape(web_pages::kStaleText) + "</p>\n" +
+            "<div class=\"form-answer\"></div>\n<div class=\"form-pictures\"" + attribute("data-pictures", pictures) +
+            "></div>\n</section>\n";
+    if (!page.source.empty())
+        body += "<p class=\"form-source\">" + escape(page.source) + "</p>\n";
+    return panel;
+}
+
+} // namespace tolvana::html

@@ -1,0 +1,230 @@
+// A web-only page, written from its description when the site was built:
+// Bereken sends every field's text and every choice by key to the core's
+// one click, as one JSON text, and shows what comes back: the texts the
+// core wrote into fields, the result blocks (a table on a wide screen and a
+// card per row on a phone, or a list), and the pictures, each drawn by its
+// own module from the core's numbers and texts. A refused click names its
+// field: marked, described by the message, given the focus; results shown
+// before are marked as belonging to the inputs before. Nothing here writes a
+// number or knows a page.
+import { toDom } from '../pictures/svg.js';
+import { keep, recall, showDefaults, valuesOf } from './form_fields.js';
+
+function node(name, attributes = {}, text) {
+  const e = document.createElement(name);
+  for (const [key, value] of Object.entries(attributes)) e.setAttribute(key, value);
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+
+// "Caption" and its unit in a quieter span, a space between them so that
+// text read aloud or copied keeps them apart.
+function captioned(name, attributes, caption, unit) {
+  const e = node(name, attributes, caption);
+  if (unit) e.append(' ', node('span', { class: 'form-unit' }, unit));
+  return e;
+}
+
+function list(lines) {
+  const dl = node('dl', { class: 'form-list' });
+  for (const { caption, unit, text } of lines) {
+    const row = node('div');
+    row.append(captioned('dt', {}, caption, unit), node('dd', {}, text));
+    dl.append(row);
+  }
+  return dl;
+}
+
+function table(block, captionId) {
+  const t = node('table', { class: 'form-table', 'aria-labelledby': captionId });
+  const head = node('tr');
+  head.append(node('th', { scope: 'col' }, block.rowHeader));
+  for (const column of block.columns) head.append(captioned('th', { scope: 'col' }, column.caption, column.unit));
+  t.append(node('thead'));
+  t.tHead.append(head);
+  const body = node('tbody');
+  for (const row of block.rows) {
+    const tr = node('tr', { class: `form-${row.tag}` });
+    tr.append(node('th', { scope: 'row' }, row.label));
+    for (const column of block.columns) tr.append(node('td', {}, row.texts[column.key] ?? ''));
+    body.append(tr);
+  }
+  t.append(body);
+  return t;
+}
+
+function cards(block) {
+  const all = node('div', { class: 'form-cards' });
+  for (const row of block.rows) {
+    const card = node('section', { class: `form-card form-${row.tag}` });
+    card.append(node('h4', {}, row.label));
+    card.append(list(block.columns.map((c) => ({ ...c, text: row.texts[c.key] ?? '' }))));
+    all.append(card);
+  }
+  return all;
+}
+
+function blockPart(block, pageKey) {
+  const captionId = `${pageKey}-block-${block.key}`;
+  const part = node('section', { class: `form-block form-${block.shape}-block`, 'aria-labelledby': captionId });
+  part.append(node('h3', { id: captionId }, block.caption));
+  for (const note of block.notes) part.append(node('p', { class: 'form-warning' }, note));
+  if (block.shape === 'table') part.append(table(block, captionId), cards(block));
+  else if (block.lines.length) part.append(list(block.lines));
+  return part;
+}
+
+export default function formPage(panel, page) {
+  const pageKey = panel.dataset.page;
+  const fields = [...panel.querySelectorAll('input[data-field]')]
+    .sort((a, b) => Number(a.dataset.field) - Number(b.dataset.field));
+  const radios = [...panel.querySelectorAll('input[type="radio"]')];
+  const results = panel.querySelector('.form-results');
+  const stale = results.querySelector('.form-stale');
+  const answerPlace = results.querySelector('.form-answer');
+  const picturePlace = results.querySelector('.form-pictures');
+  const storageKey = `tolvana.page.${pageKey}`;
+  const byKey = (key) => fields.find((f) => f.name === key);
+
+  showDefaults(fields, page.separator());
+  recall(storageKey, fields, radios);
+  const remember = () => keep(storageKey, fields, radios);
+
+  // A folded group opens when it holds anything but its default texts.
+  for (const details of panel.querySelectorAll('details.form-optional')) {
+    if ([...details.querySelectorAll('input[data-field]')].some((f) => f.value !== f.defaultValue)) details.open = true;
+  }
+
+  // --- The failed field: marked, and described by the message ------------
+  function unmark(field) {
+    field.removeAttribute('aria-invalid');
+    const error = document.getElementById(`error-${field.id}`);
+    if (error) {
+      error.remove();
+      const described = (field.getAttribute('aria-describedby') || '').split(' ').filter((id) => id !== error.id);
+      field.setAttribute('aria-describedby', described.join(' '));
+    }
+  }
+  function mark(field, message) {
+    unmark(field);
+    field.setAttribute('aria-invalid', 'true');
+    const error = node('p', { class: 'form-error', id: `error-${field.id}` }, message);
+    field.closest('.form-row').append(error);
+    field.setAttribute('aria-describedby', `${field.getAttribute('aria-describedby') || ''} ${error.id}`.trim());
+    const folded = field.closest('details');
+    if (folded) folded.open = true;
+  }
+
+  // Typing into one of a pair (timing or height, ...) makes it the one given.
+  panel.addEventListener('input', (event) => {
+    const field = event.target;
+    if (!(field instanceof HTMLInputElement)) return;
+    unmark(field);
+    const row = field.closest('[data-choice]');
+    if (row && field.type === 'text') {
+      const radio = radios.find((r) => r.name === row.dataset.choice && r.value === row.dataset.option);
+      if (radio) radio.checked = true;
+    }
+    remember();
+  });
+  panel.addEventListener('change', remember);
+
+  // --- Fields from the first page, by the pairs the page was built with ----
+  const takeOver = panel.querySelector('.form-take');
+  if (takeOver) {
+    const status = panel.querySelector('.form-take-status');
+    takeOver.addEventListener('click', () => {
+      const copied = [];
+      const empty = [];
+      for (const pair of takeOver.dataset.take.split(' ')) {
+        const [key, fromId] = pair.split('=');
+        const to = byKey(key);
+        const from = document.getElementById(fromId);
+        if (!to || !from) continue;
+        const caption = from.labels[0].textContent.replace(/:$/, '');
+        if (from.value.trim() === '') {
+          empty.push(caption);
+          continue;
+        }
+        to.value = from.value;
+        unmark(to);
+        copied.push(`${to.labels[0].textContent} ${to.value}`);
+      }
+      remember();
+      status.textContent = empty.length ? status.dataset.empty.replace('{fields}', empty.join(', ')) : '';
+      page.announce([{ text: [...copied, status.textContent].filter(Boolean).join(', ') }]);
+    });
+  }
+
+  // --- An optional group left out in one step --------------------------------
+  for (const clear of panel.querySelectorAll('.form-clear')) {
+    clear.addEventListener('click', () => {
+      for (const field of clear.closest('details').querySelectorAll('input[data-field]')) {
+        field.value = '';
+        unmark(field);
+      }
+      remember();
+    });
+  }
+
+  // --- An answer -------------------------------------------------------------
+  const drawers = {};
+  async function drawer(module) {
+    drawers[module] ??= import(`../pictures/${module}.js`).then((m) => m.default);
+    return drawers[module];
+  }
+
+  // Everything is built first and put in place at once, so a drawing that
+  // fails leaves the page as it was.
+  async function show(answer) {
+    const parts = answer.blocks.map((block) => blockPart(block, pageKey));
+    const figures = [];
+    for (const pair of (picturePlace.dataset.pictures || '').split(' ').filter(Boolean)) {
+      const [key, module] = pair.split(':');
+      if (!answer.pictures[key]) continue;
+      const draw = await drawer(module);
+      const figure = node('figure', { class: 'form-figure' });
+      figure.append(toDom(draw(answer.pictures[key]), document));
+      figures.push(figure);
+    }
+    answerPlace.replaceChildren(...parts);
+    picturePlace.replaceChildren(...figures);
+    stale.hidden = true;
+    results.classList.remove('form-results-stale');
+    results.hidden = false;
+    // On a phone the results lie far below the fields: bring them up.
+    const heading = results.querySelector('h2');
+    if (heading.getBoundingClientRect().top > window.innerHeight) heading.scrollIntoView({ block: 'start' });
+    const said = answer.blocks.map((block) => {
+      const first = block.shape === 'table'
+        ? block.rows.map((row) => `${row.label} ${row.texts[block.columns.at(-1).key]} ${block.columns.at(-1).unit}`)
+        : block.lines.slice(0, 1).map((line) => `${line.caption} ${line.text} ${line.unit}`);
+      return [block.caption, ...first, ...block.notes].join(' ');
+    });
+    page.announce([{ text: `${results.querySelector('h2').textContent}: ${said.join('. ')}` }]);
+  }
+
+  async function calculate(core) {
+    const answer = JSON.parse(core.clickPage(pageKey, JSON.stringify(valuesOf(fields, radios)), page.separator()));
+    if (answer.outcome === 'computed') {
+      for (const field of fields) unmark(field);
+      for (const [key, text] of Object.entries(answer.texts)) {
+        const field = byKey(key);
+        if (field && field.value !== text) field.value = text;
+      }
+      await show(answer);
+      remember();
+      return;
+    }
+    const named = answer.field ? byKey(answer.field) : null;
+    if (named) mark(named, answer.message);
+    if (!results.hidden) {
+      stale.hidden = false;
+      results.classList.add('form-results-stale');
+    }
+    await page.showBox(answer);
+    if (named) named.focus();
+  }
+
+  panel.querySelector('.bereken').addEventListener('click', page.clicked(calculate));
+}
