@@ -16,6 +16,7 @@ const form::Message kCommon[] = {
     {rule::kBelow, "de waarde moet kleiner zijn dan {bound}."},
     {rule::kAtMost, "de waarde mag niet groter zijn dan {bound}."},
     {rule::kWhole, "het moet een geheel getal zijn."},
+    {rule::kTooLong, "de tekst mag ten hoogste {length} tekens lang zijn."},
     {rule::kNotFinite, "{result}: met deze waarden is de uitkomst te groot of te klein om te schrijven."},
     {rule::kFault, "Met deze waarden kan niet gerekend worden ({fault}). Controleer de ingevulde waarden."},
     {rule::kInvalidOperation, "ongeldige bewerking"},

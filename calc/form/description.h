@@ -63,6 +63,7 @@ struct Field {
     Written written = fixed(2);   // when the click writes a value into it
     const Choice* choice = nullptr; // one of a pair: typing it makes it `option` of `choice`
     int option = 0;
+    int textLength = 0; // above 0: a text of at most this many characters (a name), not a number
 };
 
 // A group's field that starts with another default text than its set's.
@@ -85,6 +86,7 @@ struct Group {
     bool inRow = false;   // drawn as one row of a table whose head is the set's labels
     FieldSet fields;
     std::span<const Default> defaults{};
+    std::span<const Choice* const> choices{}; // choices of their own, after the fields
 };
 
 struct Section {
@@ -159,5 +161,7 @@ struct Page {
 // The full key of a field of a group: "uitlaat1.timing", or "boring".
 std::string fullKey(const Group& group, const Field& field);
 std::string_view defaultText(const Group& group, const Field& field);
+// A choice's key: "uitlaat1.gegeven", or "papier" in the group with the empty key.
+std::string choiceKey(const Group& group, const Choice& choice);
 
 } // namespace tolvana::form

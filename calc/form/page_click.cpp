@@ -150,6 +150,11 @@ std::string fullKey(const Group& group, const Field& field)
     return key;
 }
 
+std::string choiceKey(const Group& group, const Choice& choice)
+{
+    return group.key.empty() ? std::string(choice.key) : std::string(group.key) + "." + std::string(choice.key);
+}
+
 std::string_view defaultText(const Group& group, const Field& field)
 {
     for (const Default& d : group.defaults)
@@ -191,6 +196,12 @@ Inputs::Inputs(const Page& page, const Texts& texts, std::string_view separator)
             const std::string key = fullKey(group, field);
             const auto sent = texts.find(key);
             const std::string text = sent == texts.end() ? std::string() : sent->second;
+            if (field.textLength > 0) {
+                const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+                texts_[key] = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+                values_[key] = std::nullopt;
+                continue;
+            }
             try {
                 values_[key] = readFieldValue(text, separator);
             } catch (const Failure& failure) {
@@ -198,22 +209,25 @@ Inputs::Inputs(const Page& page, const Texts& texts, std::string_view separator)
                     refuseWith(key, rule::kNotANumber, {{"text", text}});
                 refuseWith(key, rule::kTooLarge, {});
             }
-            if (field.choice) {
-                const std::string choice = std::string(group.key) + "." + std::string(field.choice->key);
-                if (!chosen_.count(choice)) {
-                    const auto picked = texts.find(choice);
-                    std::string_view value = field.choice->options.front().value;
-                    if (picked != texts.end())
-                        for (const Option& o : field.choice->options)
-                            if (o.value == picked->second)
-                                value = o.value;
-                    chosen_[choice] = value;
-                }
-            }
+            if (field.choice)
+                choose(group, *field.choice, texts);
         }
+    for (const Group& group : page.groups)
+        for (const Choice* choice : group.choices)
+            choose(group, *choice, texts);
     for (const Group& group : page.groups)
         for (const Field& field : group.fields) {
             const std::string key = fullKey(group, field);
+            if (field.textLength > 0) {
+                // Counted in characters, not in the bytes of their UTF-8.
+                const std::string& text = texts_[key];
+                const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+                if (characters > field.textLength)
+                    refuseWith(key, rule::kTooLong, {{"length", std::to_string(field.textLength)}});
+                if (field.required && text.empty())
+                    refuseWith(key, rule::kRequired, {});
+                continue;
+            }
             const auto& value = values_[key];
             if (!value) {
                 if (field.required)
@@ -222,6 +236,28 @@ Inputs::Inputs(const Page& page, const Texts& texts, std::string_view separator)
             }
             check(field, key, *value, separator);
         }
+}
+
+void Inputs::choose(const Group& group, const Choice& choice, const Texts& texts)
+{
+    const std::string key = choiceKey(group, choice);
+    if (chosen_.count(key))
+        return;
+    const auto picked = texts.find(key);
+    std::string_view value = choice.options.front().value;
+    if (picked != texts.end())
+        for (const Option& o : choice.options)
+            if (o.value == picked->second)
+                value = o.value;
+    chosen_[key] = value;
+}
+
+const std::string& Inputs::text(std::string_view field) const
+{
+    const auto found = texts_.find(field);
+    if (found == texts_.end())
+        throw std::logic_error("the page has no text field " + std::string(field));
+    return found->second;
 }
 
 std::optional<double> Inputs::operator[](std::string_view field) const

@@ -41,6 +41,7 @@ inline constexpr std::string_view kAtLeast = "atLeast";
 inline constexpr std::string_view kBelow = "below";
 inline constexpr std::string_view kAtMost = "atMost";
 inline constexpr std::string_view kWhole = "whole";
+inline constexpr std::string_view kTooLong = "tooLong"; // {length}: a text field's limit
 inline constexpr std::string_view kNotFinite = "notFinite"; // a result
 inline constexpr std::string_view kFault = "fault";         // {fault}: a floating-point fault in a formula
 inline constexpr std::string_view kInvalidOperation = "invalidOperation";
@@ -68,12 +69,16 @@ class Inputs {
     std::optional<double> operator[](std::string_view field) const; // nullopt for blank
     double number(std::string_view field) const;                    // a required field
     bool blank(std::string_view field) const { return !(*this)[field]; }
+    // A text field's text (a name), trimmed of spaces at its ends.
+    const std::string& text(std::string_view field) const;
     // The option value chosen of a choice ("<group>.<choice>"), its first when
     // none or an unknown one was sent.
     std::string_view chosen(std::string_view choice) const;
 
   private:
+    void choose(const Group& group, const Choice& choice, const Texts& texts);
     std::map<std::string, std::optional<double>, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, std::string_view, std::less<>> chosen_;
 };
 

@@ -34,7 +34,7 @@ std::string idOf(const form::Page& page, std::string_view key)
 
 std::string choiceGroup(const form::Page& page, const form::Group& group, const form::Choice& choice)
 {
-    const std::string key = std::string(group.key) + "." + std::string(choice.key);
+    const std::string key = form::choiceKey(group, choice);
     const std::string help = "help-" + idOf(page, key);
     std::string out = "<fieldset class=\"form-choice\"" + attribute("data-help", help) + "><legend" +
                       attribute("data-help", help) + ">" + escape(choice.legend) + "</legend>\n";
@@ -49,6 +49,12 @@ std::string choiceGroup(const form::Page& page, const form::Group& group, const 
     }
     out += "<span" + attribute("id", help) + " hidden>" + escape(choice.help) + "</span>\n</fieldset>\n";
     return out;
+}
+
+void replaceAll(std::string& text, std::string_view what, const std::string& with)
+{
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
 }
 
 std::string openGroup(const form::Group& group, const std::string& sectionHelp)
@@ -127,15 +133,21 @@ Panel formPanel(const form::Page& page)
                 if (field.choice) {
                     if (placed.insert(field.choice).second)
                         body += choiceGroup(page, group, *field.choice);
-                    pair = attribute("data-choice", std::string(group.key) + "." + std::string(field.choice->key)) +
+                    pair = attribute("data-choice", form::choiceKey(group, *field.choice)) +
                            attribute("data-option", field.choice->options[static_cast<std::size_t>(field.option)].value);
                 }
                 const std::string label(field.label), unit(field.unit), text(form::defaultText(group, field)),
                     help(field.help);
                 RowText row{idOf(page, key), label.c_str(), unit.empty() ? nullptr : unit.c_str(), text.c_str(),
                             help.c_str(), true, true, 1, reading++, key};
-                body += "<div class=\"form-row\"" + pair + ">\n" + fieldCells(row) + "</div>\n";
+                std::string cells = fieldCells(row);
+                if (field.textLength > 0) // a name: no number keyboard, a limit the browser keeps
+                    replaceAll(cells, " inputmode=\"decimal\"",
+                               attribute("maxlength", std::to_string(field.textLength)) + " data-text=\"true\"");
+                body += "<div class=\"form-row\"" + pair + ">\n" + cells + "</div>\n";
             }
+            for (const form::Choice* choice : group.choices)
+                body += choiceGroup(page, group, *choice);
             body += closeGroup(group);
         }
         if (s == 0 && !page.takeOver.empty())

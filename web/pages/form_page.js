@@ -183,8 +183,11 @@ export default function formPage(panel, page) {
       const [key, module] = pair.split(':');
       if (!answer.pictures[key]) continue;
       const draw = await drawer(module);
-      const figure = node('figure', { class: 'form-figure' });
-      figure.append(toDom(draw(answer.pictures[key]), document));
+      // A drawing module gives an SVG tree (pictures/svg.js), or a whole
+      // part of the page of its own (sheets with their buttons).
+      const drawn = draw(answer.pictures[key], { panel, page });
+      const figure = node('figure', { class: `form-figure form-figure-${key}` });
+      figure.append(drawn instanceof Node ? drawn : toDom(drawn, document));
       figures.push(figure);
     }
     answerPlace.replaceChildren(...parts);
