@@ -2,6 +2,7 @@
 
 #include "arithmetic/extended.h"
 #include "arithmetic/failure.h"
+#include "form/axis.h"
 #include "pages/formulas.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ namespace {
 
 using form::refuse;
 using form::Said;
+using form::niceTicks;
+using form::Ticks;
+using form::tickList;
 
 constexpr PortGroupKey kPortGroups[] = {
     {"uitlaat1", Kind::Exhaust, true}, {"uitlaat2", Kind::Exhaust, false}, {"spoel1", Kind::Transfer, true},
@@ -155,19 +159,6 @@ double exhaustArea(const Engine& e, const std::vector<PortGroup>& ports, double 
     return area;
 }
 
-json::Json tickList(const form::Outputs& out, const Ticks& t, bool crank)
-{
-    json::Json list = json::Json::array();
-    const int count = static_cast<int>(std::lround((t.high - t.low) / t.step));
-    for (int i = 0; i <= count; ++i) {
-        const double value = t.low + i * t.step;
-        // The intake's curve runs on past 360: its axis says the angle on the crank.
-        const double shown = crank ? std::fmod(std::fmod(value, 360.0) + 360.0, 360.0) : value;
-        list.push(json::Json::object().set("value", value).set("text", out.text(shown, form::fixed(t.decimals), "")));
-    }
-    return list;
-}
-
 void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>& ports,
               const std::vector<std::pair<Kind, PortFigures>>& totals, const Blowdown& b)
 {
@@ -265,21 +256,6 @@ std::string portField(std::string_view group, std::string_view field)
     key += '.';
     key += field;
     return key;
-}
-
-Ticks niceTicks(double low, double high, int count)
-{
-    const double span = std::max(high - low, 1e-9);
-    const double rough = span / count;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (m * power >= rough) {
-            step = m * power;
-            break;
-        }
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)) + (step / power == 2.5 ? 1 : 0));
-    return {std::floor(low / step) * step, std::max(std::ceil(high / step) * step, step), step, decimals};
 }
 
 void computeTimeArea(const form::Inputs& in, form::Outputs& out)

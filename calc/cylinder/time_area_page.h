@@ -47,11 +47,5 @@ std::string portField(std::string_view group, std::string_view field);
 
 void computeTimeArea(const form::Inputs& in, form::Outputs& out);
 
-// Round steps for a picture's axis: about `count` intervals over [low, high].
-struct Ticks {
-    double low, high, step;
-    int decimals; // to write each tick with
-};
-Ticks niceTicks(double low, double high, int count);
 
 } // namespace tolvana::timearea

@@ -133,10 +133,12 @@ struct Picture {
     std::string_view title;
 };
 
-// A field of the first page that stands for one of this page's fields.
+// A field of another page that stands for one of this page's fields: of
+// the first page by its name there, or of a web-only page by its key.
 struct TakeOver {
     std::string_view field;     // this page's full key
-    std::string_view fromField; // the first page's field name
+    std::string_view fromField; // the first page's field name, or the other page's full key
+    std::string_view fromPage = {}; // "" for the first page, else a web-only page's key
 };
 
 using Compute = void (*)(const Inputs&, Outputs&);
@@ -152,7 +154,7 @@ struct Page {
     std::span<const Picture> pictures;
     std::span<const Word> words;
     std::span<const TakeOver> takeOver;
-    std::string_view takeOverCaption;
+    std::string_view takeOverCaption; // the source page's title follows
     std::string_view takeOverHelp;
     std::string_view source; // the literature the page's measures come from
     Compute compute;

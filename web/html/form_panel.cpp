@@ -89,13 +89,30 @@ std::string firstPageField(std::string_view name)
     throw std::runtime_error("the first page has no field " + std::string(name));
 }
 
+// Another web-only page's field, by its key; a key it lacks is a build error.
+std::string webPageField(std::string_view pageKey, std::string_view key)
+{
+    const form::Page* source = web_pages::page(pageKey);
+    if (!source)
+        throw std::runtime_error("there is no page " + std::string(pageKey));
+    for (const form::Group& group : source->groups)
+        for (const form::Field& field : group.fields)
+            if (form::fullKey(group, field) == key)
+                return "field-" + idOf(*source, key);
+    throw std::runtime_error("the page " + std::string(pageKey) + " has no field " + std::string(key));
+}
+
 std::string takeOverButton(const form::Page& page)
 {
     std::string pairs;
     for (const form::TakeOver& t : page.takeOver)
-        pairs += (pairs.empty() ? "" : " ") + std::string(t.field) + "=" + firstPageField(t.fromField);
+        pairs += (pairs.empty() ? "" : " ") + std::string(t.field) + "=" +
+                 (t.fromPage.empty() ? firstPageField(t.fromField) : webPageField(t.fromPage, t.fromField));
     const std::string help = "help-" + idOf(page, "overnemen");
-    const std::string caption = std::string(page.takeOverCaption) + layout::calculationPages().front().caption;
+    const std::string_view from = page.takeOver.front().fromPage;
+    const std::string caption = std::string(page.takeOverCaption) +
+                                (from.empty() ? std::string(layout::calculationPages().front().caption)
+                                              : std::string(web_pages::page(from)->title));
     return "<span" + attribute("id", help) + " hidden>" + escape(page.takeOverHelp) + "</span>\n" +
            "<button type=\"button\" class=\"button form-take\"" + attribute("data-help", help) +
            attribute("aria-describedby", help) + attribute("data-take", pairs) + ">" + escape(caption) +
