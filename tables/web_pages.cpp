@@ -43,7 +43,7 @@ std::span<const form::Message> commonMessages() { return kCommon; }
 
 const char* takeOverEmptyText()
 {
-    return "Niet overgenomen, want leeg op de eerste pagina: {fields}. Vul ze daar eerst in of bereken ze.";
+    return "Niet overgenomen, want leeg op de pagina {page}: {fields}. Vul ze daar eerst in of bereken ze.";
 }
 
 } // namespace tolvana::web_pages

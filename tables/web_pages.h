@@ -24,7 +24,7 @@ inline constexpr const char* kStaleText =
     "Deze resultaten horen bij de vorige invoer: de laatste berekening is niet gelukt.";
 // Empties an optional group's fields, the group's name after it.
 inline constexpr const char* kClearGroupCaption = "Leegmaken:";
-// {fields}: the first page's captions whose fields were empty.
+// {page}: the page taken from; {fields}: its captions whose fields were empty.
 const char* takeOverEmptyText();
 
 } // namespace tolvana::web_pages

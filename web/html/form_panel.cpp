@@ -89,6 +89,14 @@ std::string firstPageField(std::string_view name)
     throw std::runtime_error("the first page has no field " + std::string(name));
 }
 
+std::string withPage(std::string text, std::string_view page)
+{
+    const auto at = text.find("{page}");
+    if (at != std::string::npos)
+        text.replace(at, 6, std::string(page));
+    return text;
+}
+
 // Another web-only page's field, by its key; a key it lacks is a build error.
 std::string webPageField(std::string_view pageKey, std::string_view key)
 {
@@ -117,7 +125,7 @@ std::string takeOverButton(const form::Page& page)
            "<button type=\"button\" class=\"button form-take\"" + attribute("data-help", help) +
            attribute("aria-describedby", help) + attribute("data-take", pairs) + ">" + escape(caption) +
            "</button>\n<p class=\"form-take-status\" role=\"status\"" +
-           attribute("data-empty", web_pages::takeOverEmptyText()) + "></p>\n";
+           attribute("data-empty", withPage(web_pages::takeOverEmptyText(), from.empty() ? layout::calculationPages().front().caption : web_pages::page(from)->title)) + "></p>\n";
 }
 
 } // namespace
