@@ -18,7 +18,7 @@ double exhaustEdge(const Engine& engine, double exhaustTiming);
 
 // Geometric (Vs + Vc)/Vc and trapped (Vt + Vc)/Vc, Vt swept above the
 // exhaust's edge: timearea::compression with the edge above.
-//   B 40, S 39.2, L 85, D 0.5, T 185, Vc 5.2 -> 10.47 and 5.765
+//   B 40, S 39.2, L 85, D 0.5, T 185, Vc 5.2 -> 10.47 and 6.082
 Compression compressionRatios(const Engine& engine, double exhaustTiming, double chamberVolume);
 
 // The chamber a ratio R needs: (V + Vc)/Vc = R gives Vc = V / (R - 1), V the

@@ -23,7 +23,7 @@ Extended magnitude(Extended x) { return x < 0 ? -x : x; }
 //   x'   = r sin phi (1 + r cos phi / w)
 //   x''  = r cos phi + r^2 (cos^2 phi - sin^2 phi) / w + r^4 sin^2 phi cos^2 phi / w^3
 // (w' = -r^2 sin phi cos phi / w). x is written without a difference of
-// nearly equal terms, so c + x is exact to the last bits at top dead centre.
+// nearly equal terms, so c + x keeps its relative precision at top dead centre.
 struct Travel {
     Extended x, dx, ddx; // mm, mm/rad, mm/rad^2
 };

@@ -34,8 +34,10 @@
 // in mm and u in m/s:
 //   u = A_sq V_bowl N (dx/dphi) / (30000 d_b V (c + x)).
 // The model knows no friction, leakage past the rings, heat loss or the
-// charge's inertia; Blair's simulation takes finite crank steps of the same
-// balance, and this is its limit as the steps shrink.
+// charge's inertia. Taken in finite crank steps (the band's mass at the
+// step's two ends, the mass between them crossing the step's mean surface
+// at its mean density) it tends to this as the steps shrink; the reference
+// (tests/reference/head_cases.py) computes it that way.
 //
 // The crank and slider are those of the timing pages (pages/formulas.h): crank
 // radius r = S/2, rod L, phi the crank angle from top dead centre,
@@ -44,8 +46,10 @@
 // keeps its relative precision near top dead centre, where c + x is least.
 //
 // The band's figures are computed in extended precision with the true pi and
-// stored as doubles; so is the velocity, with the crank's own cosine and sine
-// (arithmetic/extended.h), so that every platform gets the same bits.
+// stored as doubles; so is the velocity, with the calculator's own cosine and
+// sine (arithmetic/extended.h), so that every platform gets the same bits.
+// Call them within an ExtendedEnvironment, as a click is (computeHead in
+// head.h sets one itself).
 #pragma once
 
 #include "cylinder/time_area.h"
