@@ -151,9 +151,11 @@ Blowdown blowdown(const Engine& engine, std::span<const PortGroup> groups)
             opens = std::min(opens, opensAt(g));
         return opens;
     };
-    const double exhaustOpens = earliest(exhausts), transfersOpen = earliest(transfers);
-    if (transfersOpen < exhaustOpens)
+    const double exhaustOpens = earliest(exhausts);
+    double transfersOpen = earliest(transfers);
+    if (transfersOpen < exhaustOpens - kSameOpening)
         return {true, 0, 0, 0, 0, 0};
+    transfersOpen = std::max(transfersOpen, exhaustOpens);
     double area = 0;
     for (const PortGroup& g : exhausts)
         area += angleArea(engine, g, exhaustOpens, transfersOpen);
@@ -162,14 +164,23 @@ Blowdown blowdown(const Engine& engine, std::span<const PortGroup> groups)
     return {false, degrees, milliseconds(degrees, engine.rpm), area, timeArea, timeArea / sweptVolume(engine)};
 }
 
+double trappedVolume(const Engine& engine, double exhaustEdge)
+{
+    return std::numbers::pi / 4 * engine.bore * engine.bore * (exhaustEdge - engine.deck) / 1000;
+}
+
+Compression compression(const Engine& engine, double exhaustEdge, double clearanceVolume)
+{
+    const double swept = sweptVolume(engine), trapped = trappedVolume(engine, exhaustEdge);
+    return {(swept + clearanceVolume) / clearanceVolume, (trapped + clearanceVolume) / clearanceVolume};
+}
+
 Compression compression(const Engine& engine, std::span<const PortGroup> groups, double clearanceVolume)
 {
     double highest = engine.deck + engine.stroke;
     for (const PortGroup& g : ofKind(groups, Kind::Exhaust))
         highest = std::min(highest, g.edge);
-    const double swept = sweptVolume(engine);
-    const double trapped = std::numbers::pi / 4 * engine.bore * engine.bore * (highest - engine.deck) / 1000;
-    return {(swept + clearanceVolume) / clearanceVolume, (trapped + clearanceVolume) / clearanceVolume};
+    return compression(engine, highest, clearanceVolume);
 }
 
 std::vector<CurvePoint> areaCurve(const Engine& engine, Kind kind, std::span<const PortGroup> groups)

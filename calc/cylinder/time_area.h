@@ -77,7 +77,10 @@ struct KindFigures {
 
 // Blowdown: from the exhaust's opening to the transfers' opening, with the
 // exhaust's area over that interval. transfersFirst: the transfers open
-// before the exhaust, and no figures are given.
+// before the exhaust, and no figures are given. The page writes the blowdown
+// in hundredths of a degree; openings closer than half of one (the same
+// angle as written, however each was computed) are a blowdown of 0.
+inline constexpr double kSameOpening = 0.005; // degrees
 struct Blowdown {
     bool transfersFirst;
     double degrees, milliseconds, angleArea, timeArea, specific;
@@ -88,11 +91,19 @@ struct Compression {
     double trapped;   // (Vt + Vc) / Vc, Vt swept after the highest exhaust edge closes
 };
 
+// The volume the piston sweeps above an exhaust edge `exhaustEdge` below the
+// cylinder top, from the port's closing to top dead centre: pi/4 B^2 (H - D),
+// in cm^3.
+double trappedVolume(const Engine& engine, double exhaustEdge);
+
 // Milliseconds for `degrees` of crank rotation at `rpm`: t = theta / (6 N) s.
 double milliseconds(double degrees, double rpm);
 
 KindFigures kindFigures(const Engine& engine, Kind kind, std::span<const PortGroup> groups);
 Blowdown blowdown(const Engine& engine, std::span<const PortGroup> groups);
+// The ratios with the charge trapped when the exhaust edge at depth
+// `exhaustEdge` closes; clearance volume in cm^3.
+Compression compression(const Engine& engine, double exhaustEdge, double clearanceVolume);
 // With several exhaust groups, the highest (the one that closes last) traps.
 Compression compression(const Engine& engine, std::span<const PortGroup> groups, double clearanceVolume);
 
