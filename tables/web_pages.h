@@ -16,6 +16,7 @@ const form::Page* page(std::string_view key);
 std::span<const form::Message> commonMessages();
 
 extern const form::Page kTimeArea;
+extern const form::Page kHead;
 
 // The words every such page shows around its fields and results.
 inline constexpr const char* kResultsCaption = "Resultaten";

@@ -1,0 +1,31 @@
+// The cylinder-head and crankcase page as a function of numbers: the engine,
+// the squish band, the chamber and the crankcase read by key, computed with
+// head.h, and handed back as written results and the squish velocity's
+// curve. The keys are the ones the page's description (tables/) gives its
+// fields.
+#pragma once
+
+#include "form/page_click.h"
+
+#include <string_view>
+
+namespace tolvana::head {
+
+namespace key {
+inline constexpr std::string_view kBore = "boring", kStroke = "slag", kRod = "drijfstang", kDeck = "deck",
+                                  kSpeed = "toerental", kExhaustTiming = "uitlaattiming";
+inline constexpr std::string_view kClearance = "spleet", kBowl = "komdiameter", kBand = "bandbreedte",
+                                  kChamber = "kamervolume";
+// Which of bowl diameter and band width is given.
+inline constexpr std::string_view kBowlGiven = "komgegeven", kBowlOption = "komdiameter", kBandOption = "bandbreedte";
+// The figure the chamber is solved for, and the targets.
+inline constexpr std::string_view kTarget = "doel", kNoTarget = "geen", kGeometricOption = "geometrisch",
+                                  kTrappedOption = "effectief", kClearanceOption = "spleet";
+inline constexpr std::string_view kTargetGeometric = "doelgeometrisch", kTargetTrapped = "doeleffectief",
+                                  kTargetClearance = "doelspleet";
+inline constexpr std::string_view kCrankcase = "cartervolume", kTargetPrimary = "doelprimair";
+} // namespace key
+
+void computeHeadPage(const form::Inputs& in, form::Outputs& out);
+
+} // namespace tolvana::head
