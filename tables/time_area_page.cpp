@@ -66,6 +66,17 @@ constexpr const char* kMapWidthHelp =
 constexpr const char* kRadiusHelp =
     "De straal van de vier afgeronde hoeken van het venster, in millimeters. 0 of leeg is een rechthoekig venster; ten hoogste de halve breedte en de halve vensterhoogte.";
 
+const form::Option kSolveOptions[] = {
+    {key::kSolveNothing, "Niets"}, {key::kSolveWidth, "Werkelijke breedte"}, {key::kSolveTiming, "Timing"}};
+const form::Choice kSolveChoice{key::kSolve, "Uit het doel berekenen:", kSolveOptions,
+                                "Welke maat van deze groep uit het doel-tijd-oppervlak berekend en ingevuld wordt; "
+                                "de andere maten blijven zoals ingevuld."};
+const form::Choice* const kSolve[] = {&kSolveChoice};
+
+constexpr const char* kTargetHelp =
+    "Het specifiek tijd-oppervlak (s/m) dat u voor deze groep wilt bereiken. Kies hieronder of de breedte of de "
+    "timing daaruit berekend wordt.";
+
 // An exhaust's or a transfer's fields.
 const form::Field kPort[] = {
     {key::kTiming, "Timing:", "graden", "",
@@ -81,6 +92,7 @@ const form::Field kPort[] = {
      "De hoogte van het venster van bovenkant tot onderkant, in millimeters. Leeg: het venster loopt door tot onder de zuigerkop in het onderste dode punt.",
      false, above(0)},
     {key::kRadius, "Hoekradius:", "mm", "", kRadiusHelp, false, atLeast(0)},
+    {key::kTarget, "Doel specifiek tijd-oppervlak:", "s/m", "", kTargetHelp, false, above(0)},
 };
 
 const form::Field kIntake[] = {
@@ -102,6 +114,7 @@ const form::Field kIntake[] = {
      "De hoogte van het inlaatvenster van onderkant tot bovenkant, in millimeters. Leeg: het venster reikt tot boven de onderkant van de zuigerrok in het bovenste dode punt.",
      false, above(0)},
     {key::kRadius, "Hoekradius:", "mm", "", kRadiusHelp, false, atLeast(0)},
+    {key::kTarget, "Doel specifiek tijd-oppervlak:", "s/m", "", kTargetHelp, false, above(0)},
 };
 // clang-format on
 
@@ -113,12 +126,12 @@ const form::Default kMainTransfers[] = {
 // The port groups in the order of timearea::portGroups().
 const form::Group kGroups[] = {
     {"", "", "", 0, false, false, kEngine},
-    {"uitlaat1", "Hoofduitlaat", "hoofduitlaat", 1, false, false, kPort, kMainExhaust},
-    {"uitlaat2", "Hulpuitlaten", "hulpuitlaten", 1, true, false, kPort, kPair},
-    {"spoel1", "Hoofdspoelpoorten", "hoofdspoelpoorten", 2, false, false, kPort, kMainTransfers},
-    {"spoel2", "Tweede spoelpoorten", "tweede spoelpoorten", 2, true, false, kPort, kPair},
-    {"spoel3", "Boostpoort", "boostpoort", 2, true, false, kPort},
-    {"inlaat", "", "inlaat", 3, false, false, kIntake},
+    {"uitlaat1", "Hoofduitlaat", "hoofduitlaat", 1, false, false, kPort, kMainExhaust, kSolve},
+    {"uitlaat2", "Hulpuitlaten", "hulpuitlaten", 1, true, false, kPort, kPair, kSolve},
+    {"spoel1", "Hoofdspoelpoorten", "hoofdspoelpoorten", 2, false, false, kPort, kMainTransfers, kSolve},
+    {"spoel2", "Tweede spoelpoorten", "tweede spoelpoorten", 2, true, false, kPort, kPair, kSolve},
+    {"spoel3", "Boostpoort", "boostpoort", 2, true, false, kPort, {}, kSolve},
+    {"inlaat", "", "inlaat", 3, false, false, kIntake, {}, kSolve},
     {"", "", "", 4, false, false, kClearance},
 };
 
@@ -141,6 +154,16 @@ const form::Message kMessages[] = {
     {"mapWiderThanHalfBore", "de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring."},
     {"windowsDoNotFit",
      "{count} vensters van {width} mm breed passen niet naast elkaar rond een boring van {bore} mm."},
+    {"targetNotPositive", "het doel moet groter zijn dan 0."},
+    {"targetWiderThanBore",
+     "dit doel vraagt vensters die breder zijn dan de boring toelaat (of die niet naast elkaar rond de boring "
+     "passen); kies een lager doel, een langere timing of meer vensters."},
+    {"targetNarrowerThanCorners",
+     "dit doel vraagt een venster smaller dan twee keer de hoekradius; kies een kleinere hoekradius of een hoger "
+     "doel."},
+    {"targetPastDeadCentre",
+     "dit doel is met deze vensters bij geen enkele timing te halen, ook niet met de poortrand in het dode punt; "
+     "kies een lager doel of bredere vensters."},
     {"radiusOverHalfWidth", "de hoekradius kan niet groter zijn dan de halve breedte van het venster."},
     {"radiusOverHalfWindow", "de hoekradius kan niet groter zijn dan de halve vensterhoogte."},
 };

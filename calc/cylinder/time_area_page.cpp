@@ -2,6 +2,7 @@
 
 #include "arithmetic/extended.h"
 #include "arithmetic/failure.h"
+#include "cylinder/time_area_target.h"
 #include "form/axis.h"
 #include "pages/formulas.h"
 
@@ -72,16 +73,36 @@ Engine readEngine(const form::Inputs& in)
     return e;
 }
 
-// Reads one group, or nullopt for an optional group left blank.
+// The rule a target no geometry of the port reaches, as the page words it.
+std::string_view targetRule(TargetRule rule)
+{
+    switch (rule) {
+    case TargetRule::NotPositive:
+        return "targetNotPositive";
+    case TargetRule::WiderThanBoreAllows:
+        return "targetWiderThanBore";
+    case TargetRule::NarrowerThanCorners:
+        return "targetNarrowerThanCorners";
+    case TargetRule::TimingPastDeadCentre:
+        return "targetPastDeadCentre";
+    }
+    return {};
+}
+
+// Reads one group, or nullopt for an optional group left blank. A group
+// solved for its width or its timing reads the target instead of that.
 std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, const Engine& e,
                                    const PortGroupKey& g)
 {
     const auto field = [&](std::string_view name) { return portField(g.key, name); };
     const auto timing = in[field(key::kTiming)], height = in[field(key::kHeight)];
     const auto width = in[field(key::kWidth)], mapWidth = in[field(key::kMapWidth)];
-    if (!timing && !height && !width && !mapWidth && !g.required)
+    const std::string_view solve = in.chosen(field(key::kSolve));
+    const bool solveWidth = solve == key::kSolveWidth, solveTiming = solve == key::kSolveTiming;
+    if (!timing && !height && !width && !mapWidth && !g.required && !solveWidth && !solveTiming)
         return std::nullopt;
-    if (!timing && !height)
+    const double target = solveWidth || solveTiming ? in.number(field(key::kTarget)) : 0;
+    if (!timing && !height && !solveTiming)
         refuse(field(key::kTiming), rule(g.kind, "missingTimingOrHeight"));
 
     PortGroup group{g.kind, 0, 0, 0, 1, {}};
@@ -89,8 +110,10 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     if (intake)
         group.pistonLength = in.number(field(key::kPistonLength));
     const double top = e.deck + group.pistonLength; // edge level with the crown (skirt) at top dead centre
-    const bool heightChosen = in.chosen(portField(g.key, key::kGiven)) == key::kHeightGiven;
-    if (timing && !(height && heightChosen)) {
+    const bool heightChosen = in.chosen(field(key::kGiven)) == key::kHeightGiven;
+    if (solveTiming) {
+        group = withTiming(e, group, 180); // a stand-in until the target gives the timing
+    } else if (timing && !(height && heightChosen)) {
         group.timing = *timing;
         group.edge = store(intake ? intakeHeightFromTiming(*timing, group.pistonLength, e.deck, e.stroke, e.rod)
                                   : exhaustHeightFromTiming(*timing, e.deck, e.stroke, e.rod));
@@ -107,35 +130,56 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
 
     group.count = in[field(key::kCount)].value_or(1);
 
-    if (!width && !mapWidth)
-        refuse(field(key::kWidth), "missingWidth");
-    const bool mapChosen = in.chosen(portField(g.key, key::kWidthGiven)) == key::kMapWidthOption;
-    if (width && !(mapWidth && mapChosen)) {
-        if (*width > e.bore)
-            refuse(field(key::kWidth), "widerThanBore");
-        group.window.width = *width;
-        out.write(field(key::kMapWidth), store(mapWidthFromTrueWidth(*width, e.bore)));
+    if (solveWidth) {
+        group.window.width = e.bore; // a stand-in until the target gives the width
     } else {
-        if (*mapWidth > std::numbers::pi / 2 * e.bore)
-            refuse(field(key::kMapWidth), "mapWiderThanHalfBore");
-        group.window.width = store(trueWidthFromMapWidth(*mapWidth, e.bore));
-        out.write(field(key::kWidth), group.window.width);
+        if (!width && !mapWidth)
+            refuse(field(key::kWidth), "missingWidth");
+        const bool mapChosen = in.chosen(field(key::kWidthGiven)) == key::kMapWidthOption;
+        if (width && !(mapWidth && mapChosen)) {
+            if (*width > e.bore)
+                refuse(field(key::kWidth), "widerThanBore");
+            group.window.width = *width;
+            out.write(field(key::kMapWidth), store(mapWidthFromTrueWidth(*width, e.bore)));
+        } else {
+            if (*mapWidth > std::numbers::pi / 2 * e.bore)
+                refuse(field(key::kMapWidth), "mapWiderThanHalfBore");
+            group.window.width = store(trueWidthFromMapWidth(*mapWidth, e.bore));
+            out.write(field(key::kWidth), group.window.width);
+        }
+        // Each window's chord spans 2 asin(w/B) of the bore's circle; the
+        // group's windows side by side must fit around it.
+        if (group.count * std::asin(std::min(1.0, group.window.width / e.bore)) > std::numbers::pi)
+            refuse(field(key::kCount), "windowsDoNotFit",
+                   {Said{"count", group.count, form::fixed(0)}, Said{"width", group.window.width, form::fixed(2)},
+                    Said{"bore", e.bore, form::significant(3)}});
     }
-    // Each window's chord spans 2 asin(w/B) of the bore's circle; the group's
-    // windows side by side must fit around it.
-    if (group.count * std::asin(std::min(1.0, group.window.width / e.bore)) > std::numbers::pi)
-        refuse(field(key::kCount), "windowsDoNotFit",
-               {Said{"count", group.count, form::fixed(0)}, Said{"width", group.window.width, form::fixed(2)},
-                Said{"bore", e.bore, form::significant(3)}});
 
     if (const auto windowHeight = in[field(key::kWindowHeight)])
         group.window.height = *windowHeight;
     if (const auto radius = in[field(key::kRadius)]) {
-        if (*radius > group.window.width / 2)
+        if (!solveWidth && *radius > group.window.width / 2)
             refuse(field(key::kRadius), "radiusOverHalfWidth");
         if (*radius > group.window.height / 2)
             refuse(field(key::kRadius), "radiusOverHalfWindow");
         group.window.radius = *radius;
+    }
+
+    if (solveWidth) {
+        const TargetOutcome solved = widthForSpecific(e, group, target);
+        if (solved.rule)
+            refuse(field(key::kTarget), targetRule(*solved.rule));
+        group.window.width = solved.value;
+        out.write(field(key::kWidth), group.window.width);
+        out.write(field(key::kMapWidth), store(mapWidthFromTrueWidth(group.window.width, e.bore)));
+    }
+    if (solveTiming) {
+        const TargetOutcome solved = timingForSpecific(e, group, target);
+        if (solved.rule)
+            refuse(field(key::kTarget), targetRule(*solved.rule));
+        group = withTiming(e, group, solved.value);
+        out.write(field(key::kTiming), group.timing);
+        out.write(field(key::kHeight), group.edge);
     }
     return group;
 }

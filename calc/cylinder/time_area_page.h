@@ -31,6 +31,10 @@ inline constexpr std::string_view kTiming = "timing", kHeight = "hoogte", kPisto
 // Its two choices and their options.
 inline constexpr std::string_view kGiven = "gegeven", kTimingGiven = "timing", kHeightGiven = "hoogte";
 inline constexpr std::string_view kWidthGiven = "breedtegegeven", kTrueWidth = "breedte", kMapWidthOption = "poortmap";
+// Solving a group for its width or its timing from a target specific time-area.
+inline constexpr std::string_view kSolve = "oplossen", kSolveNothing = "niets", kSolveWidth = "breedte",
+                                  kSolveTiming = "timing";
+inline constexpr std::string_view kTarget = "doel"; // s/m
 } // namespace key
 
 struct PortGroupKey {
