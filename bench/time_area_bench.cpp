@@ -1,8 +1,9 @@
 // A whole click of the time-area page for each engine of the reference
-// table: reading the texts, the quadratures, the picture's curve and the
-// written results.
+// table, as the web page makes it: reading the texts, the quadratures, the
+// pictures' curves, the written results, and the JSON answer's text.
+#include "form/page_click.h"
 #include "reference/time_area_cases.h"
-#include "cylinder/time_area_click.h"
+#include "web_pages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +12,14 @@ namespace {
 const bool registered = [] {
     for (const auto& engine : tolvana::reference::kTimeAreaCases)
         benchmark::RegisterBenchmark(engine.name, [&engine](benchmark::State& state) {
-            tolvana::timearea::FieldTexts texts;
-            for (const auto& [id, text] : engine.texts)
-                texts[id] = text;
-            for (auto _ : state)
-                benchmark::DoNotOptimize(tolvana::timearea::clickTimeArea(texts, ","));
+            tolvana::form::Texts texts;
+            for (const auto& [key, text] : engine.texts)
+                texts[key] = text;
+            for (auto _ : state) {
+                const auto answer = tolvana::form::click(tolvana::web_pages::kTimeArea,
+                                                         tolvana::web_pages::commonMessages(), texts, ",");
+                benchmark::DoNotOptimize(answer.text());
+            }
         });
     return true;
 }();

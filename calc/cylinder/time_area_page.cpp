@@ -203,6 +203,16 @@ double exhaustArea(const Engine& e, const std::vector<PortGroup>& ports, double 
     return area;
 }
 
+// A picture's number enters the answer as it is; one that is not finite (a
+// crank so long that the crown's depth leaves the doubles) is refused as a
+// written result is, naming the curve.
+double drawn(const form::Outputs& out, double value)
+{
+    if (!std::isfinite(value))
+        (void)out.text(value, form::fixed(0), out.word("curveTitle"));
+    return value;
+}
+
 void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>& ports,
               const std::vector<std::pair<Kind, PortFigures>>& totals, const Blowdown& b)
 {
@@ -227,7 +237,7 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
         json::Json points = json::Json::array();
         double peakAngle = 0, peak = -1;
         for (const CurvePoint& p : areaCurve(e, kind, ports)) {
-            points.push(p.angle).push(p.area);
+            points.push(drawn(out, p.angle)).push(drawn(out, p.area));
             first = std::min(first, p.angle);
             last = std::max(last, p.angle);
             largest = std::max(largest, p.area);
@@ -252,8 +262,8 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
         shaded = json::Json::object()
                      .set("from", from)
                      .set("to", to)
-                     .set("fromArea", exhaustArea(e, ports, from))
-                     .set("toArea", exhaustArea(e, ports, to))
+                     .set("fromArea", drawn(out, exhaustArea(e, ports, from)))
+                     .set("toArea", drawn(out, exhaustArea(e, ports, to)))
                      .set("label", out.word("blowdownShort"));
         const std::string said = out.phrase("blowdownShaded", {{"opens", opens}, {"closes", closes},
                                                                 {"duration", out.text(b.degrees, form::fixed(2), "")},
@@ -276,7 +286,7 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
         const double step = span > 200 ? 45 : 30;
         angles = {std::floor(first / step) * step, std::ceil(last / step) * step, step, 0};
     }
-    const Ticks areas = niceTicks(0, std::max(largest * 1.12, largest > 0 ? largest : 1.0), 4);
+    const Ticks areas = niceTicks(0, std::max(drawn(out, largest * 1.12), largest > 0 ? largest : 1.0), 4);
     json::Json deadCentres = json::Json::array();
     for (double a = std::ceil(angles.low / 180) * 180; a <= angles.high; a += 180)
         deadCentres.push(json::Json::object().set("angle", a).set(

@@ -304,7 +304,7 @@ void Outputs::write(std::string_view field, double value)
     if (!place)
         throw std::logic_error("the page has no field " + std::string(field));
     if (!std::isfinite(value))
-        refuseWith(std::string(field), rule::kNotFinite, {});
+        refuseWith(std::string(field), rule::kNotFinite, {{"result", fieldName(*page_, field)}});
     written_[std::string(field)] = writeNumber(value, place->field->written, separator_);
 }
 
@@ -469,7 +469,8 @@ json::Json click(const Page& page, std::span<const Message> common, const Texts&
                                                                     : std::string("?"));
         const std::string text = say(r.rule, parts);
         const std::string name = fieldName(page, field);
-        message = name.empty() ? text : name + ": " + text;
+        // A result that cannot be written names itself, a field written back too.
+        message = name.empty() || r.rule == rule::kNotFinite ? text : name + ": " + text;
         if (name.empty() && r.rule == rule::kNotFinite)
             field.clear(); // a result, not a field
     } catch (const Failure& failure) {
