@@ -90,9 +90,11 @@ export default function formPage(panel, page) {
   recall(storageKey, fields, radios);
   const remember = () => keep(storageKey, fields, radios);
 
-  // A folded group opens when it holds anything but its default texts.
+  // A folded group opens when it holds a text of its own; one emptied with
+  // its button (its count blank too) stays folded.
   for (const details of panel.querySelectorAll('details.form-optional')) {
-    if ([...details.querySelectorAll('input[data-field]')].some((f) => f.value !== f.defaultValue)) details.open = true;
+    const typed = (f) => f.value.trim() !== '' && f.value !== f.defaultValue;
+    if ([...details.querySelectorAll('input[data-field]')].some(typed)) details.open = true;
   }
 
   // --- The failed field: marked, and described by the message ------------
@@ -198,11 +200,13 @@ export default function formPage(panel, page) {
     // On a phone the results lie far below the fields: bring them up.
     const heading = results.querySelector('h2');
     if (heading.getBoundingClientRect().top > window.innerHeight) heading.scrollIntoView({ block: 'start' });
+    // Each block by its caption, then its rows' last column or its first
+    // line, parted as a sentence is, so that it is read with its pauses.
     const said = answer.blocks.map((block) => {
       const first = block.shape === 'table'
         ? block.rows.map((row) => `${row.label} ${row.texts[block.columns.at(-1).key]} ${block.columns.at(-1).unit}`)
         : block.lines.slice(0, 1).map((line) => `${line.caption} ${line.text} ${line.unit}`);
-      return [block.caption, ...first, ...block.notes].join(' ');
+      return `${block.caption}: ${[...first, ...block.notes].join(', ')}`;
     });
     page.announce([{ text: `${results.querySelector('h2').textContent}: ${said.join('. ')}` }]);
   }

@@ -63,17 +63,25 @@ export default function areaCurve(picture) {
   const exhaust = picture.curves.find((k) => k.kind === 'exhaust');
   if (picture.blowdown && exhaust) {
     const { from, to, fromArea, toArea, label } = picture.blowdown;
-    const inside = pairs(exhaust.points).filter(([a]) => a > from && a < to);
+    const exhaustPoints = pairs(exhaust.points);
+    const inside = exhaustPoints.filter(([a]) => a > from && a < to);
     const points = [[from, 0], [from, fromArea], ...inside, [to, toArea], [to, 0]];
-    parts.push(el('g', { class: 'form-exhaust form-blowdown' }, [
-      el('polygon', { points: points.map(([a, v]) => `${n(scaleX(a))},${n(scaleY(v))}`).join(' '), fill: 'currentColor', 'fill-opacity': '0.25', stroke: 'none' }),
-      // Its name above the shading's upper corner, where the rising
-      // exhaust curve leaves room on the left.
-      el('text', {
-        x: n(Math.max(scaleX(to) - 6, LEFT + TEXT * 4.5)), y: n(scaleY(toArea) - 6), 'font-size': n(TEXT * 0.9),
-        'text-anchor': 'end', fill: 'currentColor',
-      }, label),
-    ]));
+    // Its name ends above the shading's upper corner, where the rising
+    // exhaust curve leaves room on the left; a short blowdown pushes it to
+    // the right, so it stands above the highest point of the curve that
+    // lies under it, with a leader down to the shading.
+    const end = Math.max(scaleX(to) - 6, LEFT + TEXT * 4.5);
+    const under = exhaustPoints.filter(([a]) => scaleX(a) <= end).map(([, v]) => scaleY(v));
+    const baseline = Math.min(scaleY(toArea), ...under) - 6;
+    const shade = [el('polygon', {
+      points: points.map(([a, v]) => `${n(scaleX(a))},${n(scaleY(v))}`).join(' '), fill: 'currentColor', 'fill-opacity': '0.25', stroke: 'none',
+    })];
+    if (baseline < scaleY(toArea) - TEXT) {
+      const [x, y] = [(scaleX(from) + scaleX(to)) / 2, (scaleY(0) + scaleY(toArea)) / 2];
+      shade.push(el('line', { x1: n(x), y1: n(y), x2: n(Math.min(x + TEXT * 2, end)), y2: n(baseline + 3), stroke: 'currentColor', 'stroke-width': '0.8' }));
+    }
+    shade.push(el('text', { x: n(end), y: n(baseline), 'font-size': n(TEXT * 0.9), 'text-anchor': 'end', fill: 'currentColor' }, label));
+    parts.push(el('g', { class: 'form-exhaust form-blowdown' }, shade));
   }
 
   for (const kind of picture.curves) {
