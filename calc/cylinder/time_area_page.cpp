@@ -184,9 +184,9 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     return group;
 }
 
-void portRow(form::Outputs& out, std::string label, Kind kind, const PortFigures& f)
+void portRow(form::Outputs& out, std::string label, Kind kind, const PortFigures& f, bool part)
 {
-    auto row = out.row("poorten", std::move(label), kindKey(kind));
+    auto row = out.row("poorten", std::move(label), kindKey(kind), part);
     row.set("opens", f.opens).set("closes", f.closes).set("duration", f.duration);
     row.set("milliseconds", f.milliseconds).set("angleArea", f.angleArea).set("timeArea", f.timeArea);
     row.set("specific", f.specific);
@@ -216,8 +216,6 @@ double drawn(const form::Outputs& out, double value)
 void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>& ports,
               const std::vector<std::pair<Kind, PortFigures>>& totals, const Blowdown& b)
 {
-    const auto sep = out.separator();
-    (void)sep;
     json::Json diagram = json::Json::object(), curve = json::Json::object();
     json::Json kinds = json::Json::array(), curves = json::Json::array();
     json::Json diagramText = json::Json::array(), curveText = json::Json::array();
@@ -282,7 +280,7 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
     // steps over a short one; the area axis from 0 with room above the peak.
     const double span = last - first;
     Ticks angles = niceTicks(first, last, 4);
-    if (span > 200 || span > 60) {
+    if (span > 60) {
         const double step = span > 200 ? 45 : 30;
         angles = {std::floor(first / step) * step, std::ceil(last / step) * step, step, 0};
     }
@@ -332,13 +330,13 @@ void computeTimeArea(const form::Inputs& in, form::Outputs& out)
         totals.emplace_back(kind, figures.total);
         const bool several = figures.groups.size() > 1;
         const std::string name(out.word(kindKey(kind)));
-        portRow(out, several ? out.phrase("kindTotal", {{"name", name}}) : name, kind, figures.total);
+        portRow(out, several ? out.phrase("kindTotal", {{"name", name}}) : name, kind, figures.total, false);
         if (!several)
             continue;
         std::size_t i = 0; // kindFigures keeps the ports' order
         for (std::size_t p = 0; p < ports.size(); ++p)
             if (ports[p].kind == kind)
-                portRow(out, std::string(out.legend(keys[p]->key)), kind, figures.groups[i++]);
+                portRow(out, std::string(out.legend(keys[p]->key)), kind, figures.groups[i++], true);
     }
 
     const Blowdown b = blowdown(e, ports);

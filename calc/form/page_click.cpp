@@ -370,10 +370,10 @@ void Outputs::note(std::string_view key, std::string_view wordKey)
     blockJson(key).find("notes")->push(json::Json(word(wordKey)));
 }
 
-Outputs::Row::Row(const Outputs& out, const Block& block, std::string label, std::string_view tag)
+Outputs::Row::Row(const Outputs& out, const Block& block, std::string label, std::string_view tag, bool part)
     : out_(&out), block_(&block), label_(label), json_(json::Json::object())
 {
-    json_.set("label", std::move(label)).set("tag", tag).set("texts", json::Json::object());
+    json_.set("label", std::move(label)).set("tag", tag).set("part", part).set("texts", json::Json::object());
 }
 
 Outputs::Row& Outputs::Row::set(std::string_view column, double value)
@@ -384,12 +384,12 @@ Outputs::Row& Outputs::Row::set(std::string_view column, double value)
     return *this;
 }
 
-Outputs::Row Outputs::row(std::string_view key, std::string label, std::string_view tag)
+Outputs::Row Outputs::row(std::string_view key, std::string label, std::string_view tag, bool part)
 {
     const Block& b = block(key);
     if (b.shape != Block::Shape::Table)
         throw std::logic_error("the block " + std::string(key) + " is no table");
-    return Row(*this, b, std::move(label), tag);
+    return Row(*this, b, std::move(label), tag, part);
 }
 
 void Outputs::add(Row row) { blockJson(row.block_->key).find("rows")->push(std::move(row.json_)); }

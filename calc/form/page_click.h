@@ -93,20 +93,21 @@ class Outputs {
     void line(std::string_view block, std::string_view line, double value);
     void note(std::string_view block, std::string_view word);
     // A row of a table block, labelled with a text of the page's words;
-    // `tag` groups rows alike (a kind of port) for the page's colours.
+    // `tag` groups rows alike (a kind of port) for the page's colours; a
+    // part is one of the rows a whole above it adds up.
     class Row {
       public:
         Row& set(std::string_view column, double value);
 
       private:
         friend class Outputs;
-        Row(const Outputs& out, const Block& block, std::string label, std::string_view tag);
+        Row(const Outputs& out, const Block& block, std::string label, std::string_view tag, bool part);
         const Outputs* out_;
         const Block* block_;
         std::string label_;
         json::Json json_;
     };
-    Row row(std::string_view block, std::string label, std::string_view tag);
+    Row row(std::string_view block, std::string label, std::string_view tag, bool part = false);
     void add(Row row);
 
     // A picture's data (numbers and the texts below), built by the function.
@@ -142,7 +143,7 @@ class Outputs {
 //    "field": the full key a refusal names ("" when none),
 //    "texts": {full key: text written back},
 //    "blocks": [{"key", "caption", "lines": [{"key","caption","unit","help","text"}],
-//                "notes": [text], "columns": [...], "rows": [{"label","tag","texts":{column: text}}]}],
+//                "notes": [text], "columns": [...], "rows": [{"label","tag","part","texts":{column: text}}]}],
 //    "pictures": {key: the page's picture data}}
 json::Json click(const Page& page, std::span<const Message> common, const Texts& texts, std::string_view separator);
 

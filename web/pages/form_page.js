@@ -44,7 +44,7 @@ function table(block, captionId) {
   t.tHead.append(head);
   const body = node('tbody');
   for (const row of block.rows) {
-    const tr = node('tr', { class: `form-${row.tag}` });
+    const tr = node('tr', { class: `form-${row.tag}${row.part ? ' form-part' : ' form-total'}` });
     tr.append(node('th', { scope: 'row' }, row.label));
     for (const column of block.columns) tr.append(node('td', {}, row.texts[column.key] ?? ''));
     body.append(tr);
@@ -56,7 +56,7 @@ function table(block, captionId) {
 function cards(block) {
   const all = node('div', { class: 'form-cards' });
   for (const row of block.rows) {
-    const card = node('section', { class: `form-card form-${row.tag}` });
+    const card = node('section', { class: `form-card form-${row.tag}${row.part ? ' form-part' : ' form-total'}` });
     card.append(node('h4', {}, row.label));
     card.append(list(block.columns.map((c) => ({ ...c, text: row.texts[c.key] ?? '' }))));
     all.append(card);
