@@ -29,7 +29,8 @@ constexpr std::array<FieldRow, pipe::kFieldCount> kFields{{
      "de poortlengte in de cilinder"},
     {Field::Thickness, "PlaatdikteEdit", "Plaatdikte:", "mm", "0",
      "De dikte van de plaat in millimeters. De uitslag volgt het hart van de plaat: bij binnenmaten d + t, "
-     "bij buitenmaten d \u2212 t. 0 of leeg: de diameters gelden zoals ingevuld.",
+     "bij buitenmaten d \u2212 t. De buis moet van binnen wijder zijn dan de plaat dik is. 0 of leeg: de "
+     "diameters gelden zoals ingevuld.",
      "de plaatdikte"},
     {Field::SeamAllowance, "NaadtoeslagEdit", "Naadtoeslag:", "mm", "0",
      "Een strook in millimeters langs \u00e9\u00e9n rechte kant van elke uitslag, om te overlappen of te "
