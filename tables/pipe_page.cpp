@@ -155,8 +155,8 @@ std::string message(const pipe::Rejected& rejected, std::string_view separator)
                " is zo weinig taps dat de uitslag een straal van meer dan 1 km krijgt; maak de inlaat- en de "
                "uitlaatdiameter gelijk (een cilinder).";
     case Rejection::TooManySheets:
-        return "De uitslag van sectie " + row + " past niet op " + std::to_string(kMaxSheets) + " vellen; " +
-               who + " maakt haar te " + (rejected.place.column == Column::Length ? "lang." : "breed.");
+        return "De uitslag van sectie " + row + " past niet op " + std::to_string(kMaxSheets) + " vellen; " + who +
+               " maakt haar te " + (rejected.place.column == Column::Length ? "lang." : "breed.");
     case Rejection::TooManySections:
         return "Een uitlaat heeft hier ten hoogste " + std::to_string(pipe::kMaxSections) + " secties.";
     }

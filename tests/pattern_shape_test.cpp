@@ -196,8 +196,8 @@ TEST_P(SvgSector, ArcsAboutTheApexBulgingAwayFromIt)
     for (const SheetArc& a : arcs)
         for (double k = 0; k <= 1; k += 1.0 / 64) {
             const double t = (a.startDegrees + k * a.turnDegrees) * kPi / 180;
-            nearest = std::min(nearest, distance(middle, {a.centre.x + a.radius * std::cos(t),
-                                                          a.centre.y + a.radius * std::sin(t)}));
+            nearest = std::min(
+                nearest, distance(middle, {a.centre.x + a.radius * std::cos(t), a.centre.y + a.radius * std::sin(t)}));
         }
     EXPECT_LT(nearest, 1e-3 * p.outerRadius);
 }
@@ -372,17 +372,17 @@ TEST(PatternRegion, ShowsPartByTheOutline)
     const Point c = p.centre;
     const double mid = (p.innerRadius + p.outerRadius) / 2;
     auto around = [&](Point q, double half) { return Rectangle{q.x - half, q.y - half, q.x + half, q.y + half}; };
-    EXPECT_TRUE(showsPart(p.outline, around({c.x, c.y + mid}, 5)));         // wholly inside the ring
+    EXPECT_TRUE(showsPart(p.outline, around({c.x, c.y + mid}, 5)));                // wholly inside the ring
     EXPECT_FALSE(showsPart(p.outline, around({c.x, c.y + p.innerRadius - 6}, 5))); // inside the inner arc
     EXPECT_FALSE(showsPart(p.outline, around({c.x, c.y + p.outerRadius + 6}, 5))); // beyond the outer arc
     EXPECT_TRUE(showsPart(p.outline, around({c.x, c.y + p.outerRadius}, 5)));      // across the outer arc
-    EXPECT_FALSE(showsPart(p.outline, {p.boxWidth - 10, 0, p.boxWidth, 10}));     // the box's corner
+    EXPECT_FALSE(showsPart(p.outline, {p.boxWidth - 10, 0, p.boxWidth, 10}));      // the box's corner
     // Touching the outline from outside, edge on edge, shows nothing.
     EXPECT_FALSE(showsPart(p.outline, {c.x - 5, c.y + p.outerRadius, c.x + 5, c.y + p.outerRadius + 10}));
     const FlatPattern ring = flatPattern(30, 150, 0.001, 0); // nearly a whole ring
     const Point a = ring.centre;
-    EXPECT_FALSE(showsPart(ring.outline, around(a, 3)));                        // the hole
-    EXPECT_TRUE(showsPart(ring.outline, around({a.x, a.y - 40}, 3)));          // below the apex, by the seam
+    EXPECT_FALSE(showsPart(ring.outline, around(a, 3)));              // the hole
+    EXPECT_TRUE(showsPart(ring.outline, around({a.x, a.y - 40}, 3))); // below the apex, by the seam
     EXPECT_TRUE(showsPart(ring.outline, around({a.x - 40, a.y}, 3)));
 }
 

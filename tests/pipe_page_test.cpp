@@ -128,8 +128,7 @@ TEST(PipePageTemplates, NameAndSizeEverySection)
     EXPECT_EQ(sheetCaption(2, 6, 0, 1), "Vel 2 van 6 (rij 1, kolom 2)");
     // The side view names each section by its row and says whose diameters it draws.
     EXPECT_EQ(sideViewLine(r.sections[0]), "1 Sectie 1: lengte 100,00 mm, \u2300 31,00 mm (hart plaat)");
-    EXPECT_EQ(sideViewLine(r.sections[1]),
-              "2 Tegenconus: lengte 180,00 mm, \u2300 71,00 \u2192 23,00 mm (hart plaat)");
+    EXPECT_EQ(sideViewLine(r.sections[1]), "2 Tegenconus: lengte 180,00 mm, \u2300 71,00 \u2192 23,00 mm (hart plaat)");
 }
 
 } // namespace

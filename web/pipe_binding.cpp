@@ -1,11 +1,11 @@
 // The exhaust pipe page's side of the core: one click of the page through the
 // core's pipe procedure, with the numbers its pictures and templates are
 // drawn from, each pattern's outline as SVG path data and each section's DXF
-// text, all written by the core. The page's words are written into
-// its HTML from the table when the site is built.
-#include "pipe/dxf_writer.h"
+// text, all written by the core. The page's words are written into its HTML
+// from the table when the site is built.
 #include "arithmetic/failure.h"
 #include "information_text.h"
+#include "pipe/dxf_writer.h"
 #include "pipe/pipe_click.h"
 #include "pipe/svg_path.h"
 #include "pipe_page.h"

@@ -47,18 +47,18 @@ struct PipeTexts {
 };
 
 enum class Rejection {
-    Blank,               // a field that must be filled in is blank
-    NotPositive,         // <= 0
-    Negative,            // < 0
-    OverFullTurn,        // a duration beyond 360 degrees
-    BelowAbsoluteZero,   // a temperature at or below -273.15 degrees Celsius
-    PortLongerThanTuned, // nothing of the pipe would be left beyond the flange
+    Blank,                        // a field that must be filled in is blank
+    NotPositive,                  // <= 0
+    Negative,                     // < 0
+    OverFullTurn,                 // a duration beyond 360 degrees
+    BelowAbsoluteZero,            // a temperature at or below -273.15 degrees Celsius
+    PortLongerThanTuned,          // nothing of the pipe would be left beyond the flange
     InsideNotOverThickness,       // an inside diameter not larger than the sheet thickness
     OutsideNotOverThreeThickness, // an outside diameter not larger than three sheet thicknesses
     AlmostCylinder,               // a taper so slight that the sector's radius passes kMaxPatternRadius
     TooManySheets,                // the pattern needs more than kMaxSheets sheets (the field that widens
                                   // or lengthens it named)
-    TooManySections,     // more than kMaxSections rows
+    TooManySections,              // more than kMaxSections rows
 };
 
 // A field of the page (section < 0) or a column of section row `section`.
@@ -122,9 +122,9 @@ struct PipeResult {
     std::string tunedFromPistonText;
     std::string tunedFromFlangeText;
     std::string totalLengthText;
-    std::string differenceText;         // total minus tuned from the flange
-    std::string baffleStartText;        // "" without a baffle cone
-    std::string baffleDifferenceText;   // baffle start minus tuned from the flange; "" without one
+    std::string differenceText;       // total minus tuned from the flange
+    std::string baffleStartText;      // "" without a baffle cone
+    std::string baffleDifferenceText; // baffle start minus tuned from the flange; "" without one
     std::vector<SectionResult> sections;
 };
 
