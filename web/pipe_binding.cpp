@@ -1,11 +1,13 @@
 // The exhaust pipe page's side of the core: one click of the page through the
 // core's pipe procedure, with the numbers its pictures and templates are
-// drawn from and each section's DXF text. The page's words are written into
-// its HTML from the table when the site is built.
-#include "pipe/dxf_writer.h"
+// drawn from, each pattern's outline as SVG path data and each section's DXF
+// text, all written by the core. The page's words are written into its HTML
+// from the table when the site is built.
 #include "arithmetic/failure.h"
 #include "information_text.h"
+#include "pipe/dxf_writer.h"
 #include "pipe/pipe_click.h"
+#include "pipe/svg_path.h"
 #include "pipe_page.h"
 
 #include <emscripten/bind.h>
@@ -36,24 +38,8 @@ val point(tolvana::Point p)
     return out;
 }
 
-val edge(const tolvana::PatternEdge& e)
-{
-    val out = val::object();
-    const bool arc = e.kind == tolvana::PatternEdge::Kind::Arc;
-    out.set("kind", std::string(arc ? "arc" : "line"));
-    out.set("from", point(e.from));
-    out.set("to", point(e.to));
-    if (arc) {
-        out.set("centre", point(e.centre));
-        out.set("radius", e.radius);
-        out.set("startDegrees", e.startDegrees);
-        out.set("endDegrees", e.endDegrees);
-        out.set("clockwise", e.clockwise);
-        out.set("largeArc", e.largeArc);
-    }
-    return out;
-}
-
+// The outline and the folds as SVG path data in the pattern's millimetres
+// (y upwards): the page places them and draws nothing of the shape itself.
 val pattern(const tolvana::FlatPattern& p)
 {
     val out = val::object();
@@ -69,8 +55,8 @@ val pattern(const tolvana::FlatPattern& p)
     out.set("centre", point(p.centre));
     out.set("width", p.boxWidth);
     out.set("height", p.boxHeight);
-    out.set("outline", array(p.outline, edge));
-    out.set("folds", array(p.folds, edge));
+    out.set("outlinePath", tolvana::svgOutlinePath(p));
+    out.set("foldPath", tolvana::svgFoldPath(p));
     return out;
 }
 
@@ -142,6 +128,7 @@ val section(const pipe::SectionResult& s, const std::string& separator)
     out.set("pattern", pattern(s.pattern));
     out.set("sheets", sheets(s.tiling));
     out.set("templateLines", array(lines, [](const std::string& line) { return val(line); }));
+    out.set("sideViewLine", page::sideViewLine(s));
     out.set("dxf", tolvana::writeDxf(s.pattern, lines));
     return out;
 }
@@ -198,12 +185,15 @@ val clickPipe(const val& texts, const std::string& separator)
     results.set("tunedFromFlange", r.tunedFromFlangeText);
     results.set("totalLength", r.totalLengthText);
     results.set("difference", r.differenceText);
+    results.set("baffleStart", r.baffleStartText); // "" without a narrowing section
+    results.set("baffleDifference", r.baffleDifferenceText);
     answer.set("results", results);
     val numbers = val::object();
     numbers.set("speedOfSound", r.speedOfSound);
     numbers.set("tunedFromPiston", r.tunedFromPiston);
     numbers.set("tunedFromFlange", r.tunedFromFlange);
     numbers.set("totalLength", r.totalLength);
+    numbers.set("baffleStart", r.hasBaffle ? val(r.baffleStart) : val::null());
     answer.set("numbers", numbers);
     answer.set("sections", array(r.sections, [&](const pipe::SectionResult& s) { return section(s, separator); }));
     return answer;

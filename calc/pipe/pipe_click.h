@@ -47,16 +47,18 @@ struct PipeTexts {
 };
 
 enum class Rejection {
-    Blank,               // a field that must be filled in is blank
-    NotPositive,         // <= 0
-    Negative,            // < 0
-    OverFullTurn,        // a duration beyond 360 degrees
-    BelowAbsoluteZero,   // a temperature at or below -273.15 degrees Celsius
-    PortLongerThanTuned, // nothing of the pipe would be left beyond the flange
-    ThickerThanDiameter, // an outside diameter not larger than the sheet thickness
-    AlmostCylinder,      // a taper so slight that the sector's radius passes kMaxPatternRadius
-    TooManySheets,       // the pattern needs more than kMaxSheets sheets
-    TooManySections,     // more than kMaxSections rows
+    Blank,                        // a field that must be filled in is blank
+    NotPositive,                  // <= 0
+    Negative,                     // < 0
+    OverFullTurn,                 // a duration beyond 360 degrees
+    BelowAbsoluteZero,            // a temperature at or below -273.15 degrees Celsius
+    PortLongerThanTuned,          // nothing of the pipe would be left beyond the flange
+    InsideNotOverThickness,       // an inside diameter not larger than the sheet thickness
+    OutsideNotOverThreeThickness, // an outside diameter not larger than three sheet thicknesses
+    AlmostCylinder,               // a taper so slight that the sector's radius passes kMaxPatternRadius
+    TooManySheets,                // the pattern needs more than kMaxSheets sheets (the field that widens
+                                  // or lengthens it named)
+    TooManySections,              // more than kMaxSections rows
 };
 
 // A field of the page (section < 0) or a column of section row `section`.
@@ -72,6 +74,12 @@ struct Rejected {
 };
 
 inline constexpr double kMaxPatternRadius = 1e6; // mm: beyond this a cone is a cylinder to any printer
+
+// A sheet rolled to a bore narrower than its own thickness (an inside bend
+// radius under half the thickness) cracks on its outer face, even mild
+// steel: the bore must be larger than the thickness t. An inside diameter d
+// is the bore; an outside one D leaves D - 2t, so D must exceed 3t.
+inline constexpr double kOutsideThicknesses = 3;
 
 struct SectionResult {
     std::size_t row;  // the section's row, from 0
@@ -105,12 +113,18 @@ struct PipeResult {
     double tunedFromPiston;
     double tunedFromFlange;
     double totalLength; // of the sections, mm
+    // The reflecting (baffle) cone is the first section that narrows: where
+    // it begins, from the flange, is where the tuned length should end.
+    bool hasBaffle;
+    double baffleStart;
     // Written: the speed of sound and the lengths with one decimal.
     std::string speedOfSoundText;
     std::string tunedFromPistonText;
     std::string tunedFromFlangeText;
     std::string totalLengthText;
-    std::string differenceText; // total minus tuned from the flange
+    std::string differenceText;       // total minus tuned from the flange
+    std::string baffleStartText;      // "" without a baffle cone
+    std::string baffleDifferenceText; // baffle start minus tuned from the flange; "" without one
     std::vector<SectionResult> sections;
 };
 
