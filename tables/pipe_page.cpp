@@ -130,6 +130,10 @@ std::string message(const pipe::Rejected& rejected, std::string_view separator)
     const std::string who = subject(rejected.place);
     const std::string row = std::to_string(rejected.place.section + 1);
     switch (rejected.reason) {
+    case Rejection::NotANumber:
+        return capitalised(who) + ": '" + rejected.text + "' is geen getal.";
+    case Rejection::TooLarge:
+        return capitalised(who) + ": het getal is te groot.";
     case Rejection::Blank:
         return "Vul " + who + " in.";
     case Rejection::NotPositive:

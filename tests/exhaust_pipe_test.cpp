@@ -325,27 +325,36 @@ TEST_P(Rules, RejectTheFieldAndComputeNothing)
 INSTANTIATE_TEST_SUITE_P(Pipe, Rules, testing::ValuesIn(kRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A text that is no number names its field, in reading order before any
+// rule, as the other web pages do.
 TEST(PipeFailures, ConversionInReadingOrderBeforeAnyRule)
 {
     pipe::PipeTexts texts = goodPipe();
     texts.fields[0] = ""; // a rule broken earlier in reading order
     texts.sections[1].length = "18O";
     pipe::PipeResult r = pipe::click(texts, ",");
-    EXPECT_EQ(r.outcome, Outcome::ConversionError);
-    EXPECT_EQ(r.message, "'18O' is not a valid floating point value");
+    ASSERT_EQ(r.outcome, Outcome::Rejected);
+    EXPECT_EQ(r.rejected.reason, Rejection::NotANumber);
+    EXPECT_EQ(r.rejected.place.section, 1);
+    EXPECT_EQ(r.rejected.place.column, Column::Length);
+    EXPECT_EQ(r.rejected.text, "18O");
 
     texts.fields[2] = "500.5"; // the wrong separator, before the section
     r = pipe::click(texts, ",");
-    EXPECT_EQ(r.message, "'500.5' is not a valid floating point value");
+    ASSERT_EQ(r.outcome, Outcome::Rejected);
+    EXPECT_EQ(r.rejected.place.section, -1);
+    EXPECT_EQ(r.rejected.place.field, Field::Temperature);
+    EXPECT_EQ(r.rejected.text, "500.5");
 }
 
-TEST(PipeFailures, TextBeyondTheDoubleRangeIsTheOverflowFault)
+TEST(PipeFailures, TextBeyondTheDoubleRangeNamesItsField)
 {
     pipe::PipeTexts texts = goodPipe();
     texts.fields[1] = "1E400";
     const pipe::PipeResult r = pipe::click(texts, ",");
-    EXPECT_EQ(r.outcome, Outcome::FloatingPointFault);
-    EXPECT_EQ(r.message, "Floating point overflow");
+    ASSERT_EQ(r.outcome, Outcome::Rejected);
+    EXPECT_EQ(r.rejected.reason, Rejection::TooLarge);
+    EXPECT_EQ(r.rejected.place.field, Field::Speed);
 }
 
 // ---- DXF text -----------------------------------------------------------------

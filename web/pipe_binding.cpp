@@ -9,6 +9,7 @@
 #include "pipe/pipe_click.h"
 #include "pipe/svg_path.h"
 #include "pipe_page.h"
+#include "web_pages.h"
 
 #include <emscripten/bind.h>
 
@@ -165,8 +166,7 @@ val clickPipe(const val& texts, const std::string& separator)
     answer.set("outcome", std::string(kOutcomes[static_cast<int>(r.outcome)]));
     answer.set("title", text(tolvana::information::kApplicationTitle));
     answer.set("titleLang", std::string(tolvana::information::kFailureLanguage));
-    answer.set("messageLang", std::string(r.outcome == pipe::Outcome::Rejected ? tolvana::information::kPageLanguage
-                                                                                : tolvana::information::kFailureLanguage));
+    answer.set("messageLang", std::string(tolvana::information::kPageLanguage));
     answer.set("texts", texts);
     answer.set("field", std::string());
     answer.set("message", std::string());
@@ -174,7 +174,7 @@ val clickPipe(const val& texts, const std::string& separator)
         answer.set("message", page::message(r.rejected, separator));
         answer.set("field", page::fieldId(r.rejected.place));
     } else if (r.outcome != pipe::Outcome::Computed) {
-        answer.set("message", tolvana::failureReportText(r.message));
+        answer.set("message", tolvana::web_pages::faultText(r.fault));
     }
     if (r.outcome != pipe::Outcome::Computed)
         return answer;

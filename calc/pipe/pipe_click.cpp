@@ -15,10 +15,26 @@ struct RejectedInput {
     Rejected rejected;
 };
 
-[[noreturn]] void reject(Rejection reason, Place place) { throw RejectedInput{{reason, place}}; }
+[[noreturn]] void reject(Rejection reason, Place place, std::string text = {})
+{
+    throw RejectedInput{{reason, place, std::move(text)}};
+}
 
 Place field(Field f) { return {-1, f, Column::Name}; }
 Place cell(std::size_t row, Column c) { return {static_cast<int>(row), Field::Duration, c}; }
+
+// A field's value, or the rejection that names it: a text that is no number,
+// or a number past the doubles.
+std::optional<double> read(const std::string& text, std::string_view separator, Place place)
+{
+    try {
+        return readFieldValue(text, separator);
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::Conversion)
+            reject(Rejection::NotANumber, place, text);
+        reject(Rejection::TooLarge, place);
+    }
+}
 
 
 double required(const std::optional<double>& value, Place place)
@@ -89,11 +105,13 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
     // Every text converted first, in reading order.
     std::array<std::optional<double>, kFieldCount> values;
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        values[i] = readFieldValue(texts.fields[i], separator);
+        values[i] = read(texts.fields[i], separator, field(static_cast<Field>(i)));
     std::vector<ReadRow> rows;
     for (std::size_t row = 0; row < texts.sections.size(); ++row) {
         const SectionTexts& t = texts.sections[row];
-        ReadRow r{row, readFieldValue(t.inlet, separator), readFieldValue(t.outlet, separator), readFieldValue(t.length, separator)};
+        ReadRow r{row, read(t.inlet, separator, cell(row, Column::Inlet)),
+                  read(t.outlet, separator, cell(row, Column::Outlet)),
+                  read(t.length, separator, cell(row, Column::Length))};
         if (isSection(t))
             rows.push_back(r);
     }
@@ -190,6 +208,7 @@ PipeResult click(const PipeTexts& texts, std::string_view separator)
         result.outcome =
             failure.kind() == FailureKind::Conversion ? Outcome::ConversionError : Outcome::FloatingPointFault;
         result.message = failure.message();
+        result.fault = failure.kind();
         return result;
     }
 }

@@ -7,6 +7,7 @@
 // field (the words of its message are the page table's).
 #pragma once
 
+#include "arithmetic/failure.h"
 #include "pipe/cone_pattern.h"
 #include "pipe/exhaust_pipe.h"
 #include "pipe/template_sheets.h"
@@ -59,6 +60,8 @@ enum class Rejection {
     TooManySheets,                // the pattern needs more than kMaxSheets sheets (the field that widens
                                   // or lengthens it named)
     TooManySections,              // more than kMaxSections rows
+    NotANumber,                   // a text that is no number (the text kept in Rejected)
+    TooLarge,                     // a number beyond the doubles (1E400)
 };
 
 // A field of the page (section < 0) or a column of section row `section`.
@@ -71,6 +74,7 @@ struct Place {
 struct Rejected {
     Rejection reason;
     Place place;
+    std::string text = {}; // NotANumber: the text as typed
 };
 
 inline constexpr double kMaxPatternRadius = 1e6; // mm: beyond this a cone is a cylinder to any printer
@@ -108,6 +112,7 @@ enum class Outcome { Computed, Rejected, ConversionError, FloatingPointFault };
 struct PipeResult {
     Outcome outcome;
     std::string message; // a failure's message (conversion or fault), without the report's full stop
+    FailureKind fault = FailureKind::Overflow; // FloatingPointFault: which
     Rejected rejected;   // for Outcome::Rejected
     double speedOfSound; // m/s
     double tunedFromPiston;
@@ -128,9 +133,11 @@ struct PipeResult {
     std::vector<SectionResult> sections;
 };
 
-// One click. Conversion errors are found in reading order (the single
-// fields, then the rows) before any rule is checked; the rules then run in
-// the same order and the first broken one is the answer.
+// One click. A text that is no number, or a number beyond the doubles, is
+// found in reading order (the single fields, then the rows) before any rule
+// is checked, and rejected naming its field; the rules then run in the same
+// order and the first broken one is the answer. A floating-point fault in a
+// formula is the FloatingPointFault outcome.
 PipeResult click(const PipeTexts& texts, std::string_view separator);
 
 } // namespace tolvana::pipe

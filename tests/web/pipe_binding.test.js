@@ -126,12 +126,14 @@ test('a rejected field: its id and one Dutch message, nothing computed', async (
   assert.equal(blank.message, 'Vul het toerental in.');
 });
 
-test('a text that is no number: the failure report of the other pages', async () => {
+test('a text that is no number, or past the doubles: a Dutch message naming its field', async () => {
   const r = await click({ ...moped, SectieLengteEdit2: '42O' });
-  assert.equal(r.outcome, 'conversion');
-  assert.equal(r.message, "'42O' is not a valid floating point value.");
-  assert.equal(r.field, '');
+  assert.equal(r.outcome, 'rejected');
+  assert.equal(r.message, "De lengte van sectie 2: '42O' is geen getal.");
+  assert.equal(r.field, 'SectieLengteEdit2');
+  assert.equal(r.messageLang, 'nl');
   const big = await click({ ...moped, GastemperatuurEdit: '1E400' });
-  assert.equal(big.outcome, 'fault');
-  assert.equal(big.message, 'Floating point overflow.');
+  assert.equal(big.outcome, 'rejected');
+  assert.equal(big.message, 'De gastemperatuur: het getal is te groot.');
+  assert.equal(big.field, 'GastemperatuurEdit');
 });

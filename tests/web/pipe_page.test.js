@@ -142,7 +142,7 @@ for (const [locale, separator] of [['nl-NL', ','], ['en-US', '.']]) {
   });
 }
 
-test('a text that is no number: the failure box, and nothing on the page changes', async () => {
+test('a text that is no number: a Dutch box naming the field, which is marked, and nothing else changes', async () => {
   const { context, page } = await openPipe();
   await typeMoped(page);
   await shown(page).getByRole('button', { name: 'Bereken' }).click();
@@ -152,11 +152,13 @@ test('a text that is no number: the failure box, and nothing on the page changes
   const before = await state(page);
   await cell(page, 'Lengte', 3).press('Enter');
   const box = page.getByRole('alertdialog');
-  assert.equal(await box.locator('#box-text').textContent(), "'4<b>5</b>' is not a valid floating point value.");
-  assert.equal(await box.locator('#box-text').getAttribute('lang'), 'en');
+  assert.equal(await box.locator('#box-text').textContent(), "De uitlaatdiameter van sectie 2: '4<b>5</b>' is geen getal.");
+  assert.equal(await box.locator('#box-text').getAttribute('lang'), 'nl');
   assert.equal(await box.locator('#box-text b').count(), 0);
   await box.getByRole('button', { name: 'OK' }).click();
-  assert.deepEqual(await state(page), before);
+  assert.equal(await cell(page, 'Diameter uitlaat', 2).getAttribute('aria-invalid'), 'true');
+  const after = await state(page);
+  assert.deepEqual({ ...after, invalid: undefined }, { ...before, invalid: undefined });
   await context.close();
 });
 
