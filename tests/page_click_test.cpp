@@ -323,6 +323,20 @@ TEST_P(EdgeOfTheRange, IsRefusedInDutchNotTheEndOfTheProgram)
     EXPECT_NO_THROW((void)answer.text());
 }
 
+// Found by the fuzzer: on the page's own moped a rod this long puts the
+// crown's depth past the doubles, and a point of the curve with it; once
+// said as a fault of the program, in English.
+TEST(RodPastTheDoubles, RefusesTheCurveItCannotDraw)
+{
+    form::Texts texts = testing::defaultTexts(web_pages::kTimeArea);
+    texts["drijfstang"] = "1,7E308";
+    const json::Json answer = testing::clickTimeArea(texts);
+    EXPECT_EQ(text(answer, "outcome"), "refused");
+    EXPECT_EQ(text(answer, "message"),
+              "Open oppervlak tegen krukhoek: met deze waarden is de uitkomst te groot of te klein om te schrijven.");
+    EXPECT_EQ(text(answer, "field"), "");
+}
+
 std::string edgeName(const ::testing::TestParamInfo<EdgeOfRange>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(TimeArea, EdgeOfTheRange, ::testing::ValuesIn(kEdges), edgeName);
