@@ -16,8 +16,8 @@
 #include "web_pages.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,10 +41,9 @@ class Bytes {
 // Texts at the edges of the reader and of the doubles, with a comma; the
 // comma becomes the page's separator, so some are right and some wrong.
 constexpr const char* kEdges[] = {
-    "0",       "-0",       "1E400",     "-1E400",   "1E-310",     "1E-320",    "4,9E-324", "1E160",
-    "1E308",   "1,7E308",  "360",       "360,01",   "180",        "0,0000001", ",",        "-,",
-    "1E",      " 12 ",     "1.5",       "1,5",      "1E5000",     "1E4999",    "2E-600",   "1E0500",
-    "-",       "E5",       "\t1",       "1 000",    "99999999999", "50",       "16",       "0,5",
+    "0",      "-0",     "1E400",     "-1E400", "1E-310", "1E-320", "4,9E-324",    "1E160", "1E308", "1,7E308", "360",
+    "360,01", "180",    "0,0000001", ",",      "-,",     "1E",     " 12 ",        "1.5",   "1,5",   "1E5000",  "1E4999",
+    "2E-600", "1E0500", "-",         "E5",     "\t1",    "1 000",  "99999999999", "50",    "16",    "0,5",
 };
 
 void append(std::string& text, std::string_view part, std::string_view separator)
@@ -143,7 +142,8 @@ bool inSentence(std::string_view message, std::string_view sentence)
         const std::size_t open = sentence.find('{', from);
         const std::string_view part = sentence.substr(from, open == std::string_view::npos ? open : open - from);
         if (open == std::string_view::npos)
-            return message.ends_with(part) || (message.ends_with(".") && message.substr(0, message.size() - 1).ends_with(part));
+            return message.ends_with(part) ||
+                   (message.ends_with(".") && message.substr(0, message.size() - 1).ends_with(part));
         const std::size_t found = message.find(part, at);
         if (found == std::string_view::npos)
             return false;
