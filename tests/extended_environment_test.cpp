@@ -93,8 +93,8 @@ std::string webPageTexts()
                result.totalLengthText + ';' + result.differenceText + ';';
         for (const auto& section : result.sections)
             all += section.slantText + ';' + section.innerRadiusText + ';' + section.outerRadiusText + ';' +
-                   section.angleText + ';' + section.rolledWidthText + ';' + section.chordText + ';' +
-                   section.boxText + ';';
+                   section.angleText + ';' + section.rolledWidthText + ';' + section.chordText + ';' + section.boxText +
+                   ';';
         all += '\n';
     }
     return all;

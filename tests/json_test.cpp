@@ -57,22 +57,22 @@ TEST(ParseTexts, RefusesAnythingElse)
         "{\"a\"}",
         "{\"a\":}",
         "{\"a\" \"1\"}",
-        "{\"a\":\"1\",}",            // a trailing comma
+        "{\"a\":\"1\",}", // a trailing comma
         "{,\"a\":\"1\"}",
         "{\"a\":\"1\" \"b\":\"2\"}", // no comma
         "{a:\"1\"}",                 // a bare key
         "{'a':'1'}",
-        "{\"a\":1}",                 // a number
+        "{\"a\":1}", // a number
         "{\"a\":true}",
         "{\"a\":null}",
-        "{\"a\":{\"b\":\"c\"}}",     // nested
+        "{\"a\":{\"b\":\"c\"}}", // nested
         "{\"a\":[\"1\"]}",
-        "{\"a\":\"1\"} x",           // trailing text
+        "{\"a\":\"1\"} x", // trailing text
         "{\"a\":\"1\"}{}",
         "{\"a\":\"1\"",
-        "{\"a\":\"1}",               // an unclosed string
+        "{\"a\":\"1}", // an unclosed string
         "{\"a\":\"x\\\"}",
-        "{\"a\":\"\\x41\"}",         // bad escapes
+        "{\"a\":\"\\x41\"}", // bad escapes
         "{\"a\":\"\\'\"}",
         "{\"a\":\"\\\"",
         "{\"a\":\"\\u12\"}",
@@ -80,13 +80,13 @@ TEST(ParseTexts, RefusesAnythingElse)
         "{\"a\":\"\\u+123\"}",
         "{\"a\":\"\\u-123\"}",
         "{\"a\":\"\\U0041\"}",
-        "{\"a\":\"\\ud83d\"}",       // a lone high surrogate
+        "{\"a\":\"\\ud83d\"}", // a lone high surrogate
         "{\"a\":\"\\ud83dx\"}",
         "{\"a\":\"\\ud83d\\u0041\"}", // a high surrogate before no low one
         "{\"a\":\"\\ud83d\\ud83d\"}",
-        "{\"a\":\"\\ude00\"}",       // a lone low surrogate
+        "{\"a\":\"\\ude00\"}", // a lone low surrogate
         "{\"a\":\"\\ude00\\ud83d\"}",
-        "{\"a\":\"line\nbreak\"}",   // a control character unescaped
+        "{\"a\":\"line\nbreak\"}", // a control character unescaped
         "{\"a\":\"tab\there\"}",
         "{\"a\x01\":\"1\"}",
     };
@@ -115,9 +115,9 @@ TEST(WriteString, EscapesWhatJsonMustAndReadsBack)
         const char* json;
     };
     const Row rows[] = {
-        {"x\"y", R"("x\"y")"},    {"a\\b", R"("a\\b")"},    {"\n", R"("\n")"},       {"\x01", R"("\u0001")"},
-        {"\x1f", R"("\u001f")"},  {"\t", R"("\u0009")"},    {"\x7f", "\"\x7f\""},    {"/", "\"/\""},
-        {"\xC3\xA9", "\"\xC3\xA9\""},
+        {"x\"y", R"("x\"y")"},   {"a\\b", R"("a\\b")"},   {"\n", R"("\n")"},
+        {"\x01", R"("\u0001")"}, {"\x1f", R"("\u001f")"}, {"\t", R"("\u0009")"},
+        {"\x7f", "\"\x7f\""},    {"/", "\"/\""},          {"\xC3\xA9", "\"\xC3\xA9\""},
     };
     for (const Row& row : rows) {
         std::string out;

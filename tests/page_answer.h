@@ -21,7 +21,8 @@ inline std::string withSeparator(std::string text, std::string_view separator)
     return text;
 }
 
-inline form::Texts typed(const std::vector<std::pair<std::string, std::string>>& texts, std::string_view separator = ",")
+inline form::Texts typed(const std::vector<std::pair<std::string, std::string>>& texts,
+                         std::string_view separator = ",")
 {
     form::Texts out;
     for (const auto& [key, text] : texts)

@@ -33,8 +33,18 @@ const Option kGiven[] = {{"dikte", "Dikte"}, {"gewicht", "Gewicht"}};
 const Choice kPlateChoice{"gegeven", "Gegeven:", kGiven, "Welke van de twee gelezen wordt."};
 const Field kPlate[] = {
     {"dikte", "Dikte:", "mm", "2", "De dikte van de plaat.", false, above(0), {}, false, fixed(3), &kPlateChoice, 0},
-    {"gewicht", "Gewicht:", "g", "", "Het gewicht van de plaat.", false, above(0), {}, false, significant(3),
-     &kPlateChoice, 1},
+    {"gewicht",
+     "Gewicht:",
+     "g",
+     "",
+     "Het gewicht van de plaat.",
+     false,
+     above(0),
+     {},
+     false,
+     significant(3),
+     &kPlateChoice,
+     1},
     {"breedte", "Breedte:", "mm", "40", "De breedte van de plaat.", true, above(0)},
 };
 const Group kGroups[] = {
@@ -87,8 +97,8 @@ void computeFrame(const Inputs& in, Outputs& out)
         refuse("plaat.breedte", "tooNarrow", {Said{"least", length / 10, fixed(1)}});
 }
 
-const Page kFramePage{"frame", "Frame", "", {}, kGroups, kMessages, kBlocks, kPictures, kWords, {}, "", "", "",
-                   computeFrame};
+const Page kFramePage{"frame",   "Frame", "", {}, kGroups, kMessages, kBlocks,
+                      kPictures, kWords,  {}, "", "",      "",        computeFrame};
 
 json::Json clickFrame(const std::vector<std::pair<std::string, std::string>>& changes, std::string_view sep = ",")
 {
@@ -172,32 +182,67 @@ const Refused kRefused[] = {
     {"AtMost", {{"hoek", "180,0001"}}, ",", "hoek", "Hoek: de waarde mag niet groter zijn dan 180."},
     {"Below", {{"aantal", "10"}}, ",", "aantal", "Aantal: de waarde moet kleiner zijn dan 10."},
     {"BoundNotWhole", {{"speling", "2,6"}}, ",", "speling", "Speling: de waarde mag niet groter zijn dan 2,500."},
-    {"BoundWithItsSeparator", {{"speling", "2.6"}}, ".", "speling", "Speling: de waarde mag niet groter zijn dan 2.500."},
+    {"BoundWithItsSeparator",
+     {{"speling", "2.6"}},
+     ".",
+     "speling",
+     "Speling: de waarde mag niet groter zijn dan 2.500."},
     {"Whole", {{"aantal", "2,5"}}, ",", "aantal", "Aantal: het moet een geheel getal zijn."},
-    {"WholeCheckedAfterTheBounds", {{"aantal", "0,5"}}, ",", "aantal", "Aantal: de waarde mag niet kleiner zijn dan 1."},
+    {"WholeCheckedAfterTheBounds",
+     {{"aantal", "0,5"}},
+     ",",
+     "aantal",
+     "Aantal: de waarde mag niet kleiner zijn dan 1."},
     // Every text is read before any bound is checked.
     {"FirstTextInReadingOrder", {{"plaat.breedte", "x"}, {"hoek", "y"}}, ",", "hoek", "Hoek: 'y' is geen getal."},
-    {"NoNumberBeforeAnEarlierBound", {{"lengte", "0"}, {"plaat.gewicht", "zwaar"}}, ",", "plaat.gewicht",
+    {"NoNumberBeforeAnEarlierBound",
+     {{"lengte", "0"}, {"plaat.gewicht", "zwaar"}},
+     ",",
+     "plaat.gewicht",
      "Gewicht (plaat): 'zwaar' is geen getal."},
-    {"FirstBoundInReadingOrder", {{"plaat.breedte", "0"}, {"aantal", "0"}}, ",", "aantal",
+    {"FirstBoundInReadingOrder",
+     {{"plaat.breedte", "0"}, {"aantal", "0"}},
+     ",",
+     "aantal",
      "Aantal: de waarde mag niet kleiner zijn dan 1."},
     // An optional partner the choice reads is required by the function.
-    {"ChosenPartnerBlank", {{"plaat.gegeven", "gewicht"}}, ",", "plaat.gewicht",
+    {"ChosenPartnerBlank",
+     {{"plaat.gegeven", "gewicht"}},
+     ",",
+     "plaat.gewicht",
      "Gewicht (plaat): dit veld moet ingevuld zijn."},
     // The page's own rule, its number written with the separator, a full stop added.
-    {"PagesOwnRule", {{"plaat.breedte", "11,9"}}, ",", "plaat.breedte",
+    {"PagesOwnRule",
+     {{"plaat.breedte", "11,9"}},
+     ",",
+     "plaat.breedte",
      "Breedte (plaat): de plaat moet breder zijn dan 12,0 mm."},
-    {"PagesOwnRuleOtherSeparator", {{"plaat.breedte", "11.9"}}, ".", "plaat.breedte",
+    {"PagesOwnRuleOtherSeparator",
+     {{"plaat.breedte", "11.9"}},
+     ".",
+     "plaat.breedte",
      "Breedte (plaat): de plaat moet breder zijn dan 12.0 mm."},
     // A result that cannot be written names the result, not a field.
-    {"ResultNotFinite", {{"speling", "0"}}, ",", "",
+    {"ResultNotFinite",
+     {{"speling", "0"}},
+     ",",
+     "",
      "Reciproke (Som): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"WrittenBackNotFinite", {{"speling", "-1"}}, ",", "plaat.dikte",
+    {"WrittenBackNotFinite",
+     {{"speling", "-1"}},
+     ",",
+     "plaat.dikte",
      "Dikte (plaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
     // A partner computed past the doubles: infinite, so refused.
-    {"PartnerOverflows", {{"plaat.dikte", "1E300"}, {"lengte", "1E300"}}, ",", "plaat.gewicht",
+    {"PartnerOverflows",
+     {{"plaat.dikte", "1E300"}, {"lengte", "1E300"}},
+     ",",
+     "plaat.gewicht",
      "Gewicht (plaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"FloatingPointFault", {{"speling", "1"}}, ",", "",
+    {"FloatingPointFault",
+     {{"speling", "1"}},
+     ",",
+     "",
      "Met deze waarden kan niet gerekend worden (deling door nul). Controleer de ingevulde waarden."},
 };
 
@@ -261,10 +306,10 @@ TEST(FixturePage, NamesEachFloatingPointFaultInDutch)
 // Every rule of the procedure has its sentence among the common messages.
 TEST(CommonMessages, WordEveryRuleOfTheProcedure)
 {
-    for (const std::string_view r : {rule::kNotANumber, rule::kTooLarge, rule::kRequired, rule::kAbove,
-                                     rule::kAtLeast, rule::kBelow, rule::kAtMost, rule::kWhole, rule::kNotFinite,
-                                     rule::kFault, rule::kInvalidOperation, rule::kDivisionByZero, rule::kOverflow,
-                                     rule::kUnderflow}) {
+    for (const std::string_view r :
+         {rule::kNotANumber, rule::kTooLarge, rule::kRequired, rule::kAbove, rule::kAtLeast, rule::kBelow,
+          rule::kAtMost, rule::kWhole, rule::kNotFinite, rule::kFault, rule::kInvalidOperation, rule::kDivisionByZero,
+          rule::kOverflow, rule::kUnderflow}) {
         bool found = false;
         for (const Message& m : web_pages::commonMessages())
             found = found || (m.rule == r && !m.text.empty());
@@ -284,17 +329,23 @@ struct EdgeOfRange {
 };
 
 const EdgeOfRange kEdges[] = {
-    {"SpeedSubnormal", {{"toerental", "1E-310"}},
+    {"SpeedSubnormal",
+     {{"toerental", "1E-310"}},
      "Open tijd (Uitlaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"SpeedDeepSubnormal", {{"toerental", "1E-320"}},
+    {"SpeedDeepSubnormal",
+     {{"toerental", "1E-320"}},
      "Open tijd (Uitlaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"SpeedSmallestSubnormal", {{"toerental", "4,9E-324"}},
+    {"SpeedSmallestSubnormal",
+     {{"toerental", "4,9E-324"}},
      "Open tijd (Uitlaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"StrokeAndRodHuge", {{"slag", "1E160"}, {"drijfstang", "1E160"}},
+    {"StrokeAndRodHuge",
+     {{"slag", "1E160"}, {"drijfstang", "1E160"}},
      "Hoek-oppervlak (Uitlaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"StrokeAndRodLargest", {{"slag", "1E308"}, {"drijfstang", "1,7E308"}},
+    {"StrokeAndRodLargest",
+     {{"slag", "1E308"}, {"drijfstang", "1,7E308"}},
      "Hoek-oppervlak (Uitlaat): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
-    {"BoreHuge", {{"boring", "1E300"}},
+    {"BoreHuge",
+     {{"boring", "1E300"}},
      "Slagvolume (Compressie): met deze waarden is de uitkomst te groot of te klein om te schrijven."},
     {"SpeedHuge", {{"toerental", "1E308"}}, ""}, // the times round to 0: written, if of little use
 };
@@ -321,6 +372,20 @@ TEST_P(EdgeOfTheRange, IsRefusedInDutchNotTheEndOfTheProgram)
         EXPECT_EQ(at(answer, "blocks").size(), 0u);
     }
     EXPECT_NO_THROW((void)answer.text());
+}
+
+// Found by the fuzzer: on the page's own moped a rod this long puts the
+// crown's depth past the doubles, and a point of the curve with it; once
+// said as a fault of the program, in English.
+TEST(RodPastTheDoubles, RefusesTheCurveItCannotDraw)
+{
+    form::Texts texts = testing::defaultTexts(web_pages::kTimeArea);
+    texts["drijfstang"] = "1,7E308";
+    const json::Json answer = testing::clickTimeArea(texts);
+    EXPECT_EQ(text(answer, "outcome"), "refused");
+    EXPECT_EQ(text(answer, "message"),
+              "Open oppervlak tegen krukhoek: met deze waarden is de uitkomst te groot of te klein om te schrijven.");
+    EXPECT_EQ(text(answer, "field"), "");
 }
 
 std::string edgeName(const ::testing::TestParamInfo<EdgeOfRange>& info) { return info.param.name; }

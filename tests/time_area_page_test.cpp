@@ -32,8 +32,8 @@ using form::Ticks;
 const char* const kKindNames[] = {"Uitlaat", "Spoelpoorten", "Inlaat"};
 const char* const kKindTags[] = {"exhaust", "transfer", "intake"};
 // The reference numbers its groups in page order.
-const char* const kGroupLegends[] = {"Hoofduitlaat", "Hulpuitlaten", "Hoofdspoelpoorten", "Tweede spoelpoorten",
-                                     "Boostpoort", ""};
+const char* const kGroupLegends[] = {"Hoofduitlaat",        "Hulpuitlaten", "Hoofdspoelpoorten",
+                                     "Tweede spoelpoorten", "Boostpoort",   ""};
 const char* const kPortColumns[] = {"opens", "closes", "duration", "milliseconds", "angleArea", "timeArea", "specific"};
 const char* const kBlowdownLines[] = {"degrees", "milliseconds", "angleArea", "timeArea", "specific"};
 
@@ -117,7 +117,8 @@ TEST_P(ReferenceEngine, WritesEveryDigitTheReferenceDoes)
         } else {
             EXPECT_EQ(at(blowdown, "lines").size(), 0u);
             ASSERT_EQ(at(blowdown, "notes").size(), 1u);
-            EXPECT_EQ(at(blowdown, "notes")[0].string().rfind("De spoelpoorten gaan eerder open dan de uitlaat", 0), 0u);
+            EXPECT_EQ(at(blowdown, "notes")[0].string().rfind("De spoelpoorten gaan eerder open dan de uitlaat", 0),
+                      0u);
         }
         EXPECT_EQ(lineText(answer, "compressie", "sweptVolume"), withSeparator(c.sweptVolume, sep));
         if (c.compression.empty()) {
@@ -144,76 +145,141 @@ struct BadInput {
 };
 
 const BadInput kBadInputs[] = {
-    {"NotANumber", {{"spoel1.breedte", "12,5a"}}, "spoel1.breedte",
-     "Werkelijke breedte (hoofdspoelpoorten): '12,5a' is geen getal.", "notANumber"},
-    {"FirstBadTextInReadingOrder", {{"compressieruimte", "x"}, {"deck", "0.5"}}, "deck",
-     "Deck: '0.5' is geen getal.", "notANumber"},
-    {"BeyondTheDoubleRange", {{"toerental", "1E400"}}, "toerental", "Toerental: het getal is te groot.",
-     "tooLarge"},
+    {"NotANumber",
+     {{"spoel1.breedte", "12,5a"}},
+     "spoel1.breedte",
+     "Werkelijke breedte (hoofdspoelpoorten): '12,5a' is geen getal.",
+     "notANumber"},
+    {"FirstBadTextInReadingOrder",
+     {{"compressieruimte", "x"}, {"deck", "0.5"}},
+     "deck",
+     "Deck: '0.5' is geen getal.",
+     "notANumber"},
+    {"BeyondTheDoubleRange", {{"toerental", "1E400"}}, "toerental", "Toerental: het getal is te groot.", "tooLarge"},
     {"BoreBlank", {{"boring", ""}}, "boring", "Boring: dit veld moet ingevuld zijn.", "required"},
     {"BoreZero", {{"boring", "0"}}, "boring", "Boring: de waarde moet groter zijn dan 0.", "above"},
-    {"SpeedNegative", {{"toerental", "-9000"}}, "toerental", "Toerental: de waarde moet groter zijn dan 0.",
-     "above"},
-    {"RodShorterThanTheCrank", {{"drijfstang", "19,6"}}, "drijfstang",
-     "Drijfstanglengte: de drijfstang moet langer zijn dan de halve slag.", "rodTooShort"},
-    {"ExhaustMissing", {{"uitlaat1.timing", ""}, {"uitlaat1.breedte", ""}, {"uitlaat1.radius", ""}},
-     "uitlaat1.timing", "Timing (hoofduitlaat): vul de timing of de poorthoogte in.", "missingTimingOrHeight"},
-    {"AuxiliaryWithoutTiming", {{"uitlaat2.breedte", "8"}}, "uitlaat2.timing",
-     "Timing (hulpuitlaten): vul de timing of de poorthoogte in.", "missingTimingOrHeight"},
-    {"IntakeWithoutTiming", {{"inlaat.timing", ""}}, "inlaat.timing",
-     "Timing (inlaat): vul de timing of de inlaathoogte in.", "intake.missingTimingOrHeight"},
-    {"TimingOver360", {{"spoel1.timing", "360,01"}}, "spoel1.timing",
-     "Timing (hoofdspoelpoorten): de waarde mag niet groter zijn dan 360.", "atMost"},
-    {"TimingNegative", {{"uitlaat1.timing", "-1"}}, "uitlaat1.timing",
-     "Timing (hoofduitlaat): de waarde mag niet kleiner zijn dan 0.", "atLeast"},
-    {"PortAboveTheCrownAtTdc", {{"uitlaat1.timing", ""}, {"uitlaat1.hoogte", "0,49"}}, "uitlaat1.hoogte",
+    {"SpeedNegative", {{"toerental", "-9000"}}, "toerental", "Toerental: de waarde moet groter zijn dan 0.", "above"},
+    {"RodShorterThanTheCrank",
+     {{"drijfstang", "19,6"}},
+     "drijfstang",
+     "Drijfstanglengte: de drijfstang moet langer zijn dan de halve slag.",
+     "rodTooShort"},
+    {"ExhaustMissing",
+     {{"uitlaat1.timing", ""}, {"uitlaat1.breedte", ""}, {"uitlaat1.radius", ""}},
+     "uitlaat1.timing",
+     "Timing (hoofduitlaat): vul de timing of de poorthoogte in.",
+     "missingTimingOrHeight"},
+    {"AuxiliaryWithoutTiming",
+     {{"uitlaat2.breedte", "8"}},
+     "uitlaat2.timing",
+     "Timing (hulpuitlaten): vul de timing of de poorthoogte in.",
+     "missingTimingOrHeight"},
+    {"IntakeWithoutTiming",
+     {{"inlaat.timing", ""}},
+     "inlaat.timing",
+     "Timing (inlaat): vul de timing of de inlaathoogte in.",
+     "intake.missingTimingOrHeight"},
+    {"TimingOver360",
+     {{"spoel1.timing", "360,01"}},
+     "spoel1.timing",
+     "Timing (hoofdspoelpoorten): de waarde mag niet groter zijn dan 360.",
+     "atMost"},
+    {"TimingNegative",
+     {{"uitlaat1.timing", "-1"}},
+     "uitlaat1.timing",
+     "Timing (hoofduitlaat): de waarde mag niet kleiner zijn dan 0.",
+     "atLeast"},
+    {"PortAboveTheCrownAtTdc",
+     {{"uitlaat1.timing", ""}, {"uitlaat1.hoogte", "0,49"}},
+     "uitlaat1.hoogte",
      "Poorthoogte (hoofduitlaat): de bovenkant van de poort ligt boven de zuigerkop in het bovenste dode punt, dus "
      "de poort gaat nooit dicht.",
      "edgeAboveTopDeadCentre"},
-    {"PortBelowTheCrownAtBdc", {{"uitlaat1.timing", ""}, {"uitlaat1.hoogte", "39,71"}}, "uitlaat1.hoogte",
+    {"PortBelowTheCrownAtBdc",
+     {{"uitlaat1.timing", ""}, {"uitlaat1.hoogte", "39,71"}},
+     "uitlaat1.hoogte",
      "Poorthoogte (hoofduitlaat): de bovenkant van de poort ligt onder de zuigerkop in het onderste dode punt, dus "
      "de poort gaat nooit open.",
      "edgeBelowBottomDeadCentre"},
-    {"IntakeAboveTheSkirtAtTdc", {{"inlaat.timing", ""}, {"inlaat.hoogte", "36,4"}}, "inlaat.hoogte",
+    {"IntakeAboveTheSkirtAtTdc",
+     {{"inlaat.timing", ""}, {"inlaat.hoogte", "36,4"}},
+     "inlaat.hoogte",
      "Inlaathoogte (inlaat): de onderkant van de inlaatpoort ligt boven de onderkant van de zuigerrok in het "
      "bovenste dode punt, dus de poort gaat nooit open.",
      "intake.edgeAboveTopDeadCentre"},
-    {"IntakeBelowTheSkirtAtBdc", {{"inlaat.timing", ""}, {"inlaat.hoogte", "75,71"}}, "inlaat.hoogte",
+    {"IntakeBelowTheSkirtAtBdc",
+     {{"inlaat.timing", ""}, {"inlaat.hoogte", "75,71"}},
+     "inlaat.hoogte",
      "Inlaathoogte (inlaat): de onderkant van de inlaatpoort ligt onder de onderkant van de zuigerrok in het "
      "onderste dode punt, dus de poort gaat nooit dicht.",
      "intake.edgeBelowBottomDeadCentre"},
-    {"IntakeWithoutPistonLength", {{"inlaat.zuigerlengte", ""}}, "inlaat.zuigerlengte",
-     "Zuigerlengte (inlaat): dit veld moet ingevuld zijn.", "required"},
-    {"CountNotWhole", {{"spoel1.aantal", "1,5"}}, "spoel1.aantal",
-     "Aantal vensters (hoofdspoelpoorten): het moet een geheel getal zijn.", "whole"},
-    {"CountZero", {{"spoel1.aantal", "0"}}, "spoel1.aantal",
-     "Aantal vensters (hoofdspoelpoorten): de waarde mag niet kleiner zijn dan 1.", "atLeast"},
-    {"NoWidth", {{"spoel1.breedte", ""}}, "spoel1.breedte",
-     "Werkelijke breedte (hoofdspoelpoorten): vul de werkelijke breedte of de poortmapbreedte in.", "missingWidth"},
-    {"WidthZero", {{"spoel1.breedte", "0"}}, "spoel1.breedte",
-     "Werkelijke breedte (hoofdspoelpoorten): de waarde moet groter zijn dan 0.", "above"},
-    {"ChordOverTheBore", {{"uitlaat1.breedte", "40,5"}}, "uitlaat1.breedte",
-     "Werkelijke breedte (hoofduitlaat): een venster kan niet breder zijn dan de boring.", "widerThanBore"},
-    {"MapOverHalfTheBore", {{"uitlaat1.breedte", ""}, {"uitlaat1.poortmap", "62,9"}}, "uitlaat1.poortmap",
+    {"IntakeWithoutPistonLength",
+     {{"inlaat.zuigerlengte", ""}},
+     "inlaat.zuigerlengte",
+     "Zuigerlengte (inlaat): dit veld moet ingevuld zijn.",
+     "required"},
+    {"CountNotWhole",
+     {{"spoel1.aantal", "1,5"}},
+     "spoel1.aantal",
+     "Aantal vensters (hoofdspoelpoorten): het moet een geheel getal zijn.",
+     "whole"},
+    {"CountZero",
+     {{"spoel1.aantal", "0"}},
+     "spoel1.aantal",
+     "Aantal vensters (hoofdspoelpoorten): de waarde mag niet kleiner zijn dan 1.",
+     "atLeast"},
+    {"NoWidth",
+     {{"spoel1.breedte", ""}},
+     "spoel1.breedte",
+     "Werkelijke breedte (hoofdspoelpoorten): vul de werkelijke breedte of de poortmapbreedte in.",
+     "missingWidth"},
+    {"WidthZero",
+     {{"spoel1.breedte", "0"}},
+     "spoel1.breedte",
+     "Werkelijke breedte (hoofdspoelpoorten): de waarde moet groter zijn dan 0.",
+     "above"},
+    {"ChordOverTheBore",
+     {{"uitlaat1.breedte", "40,5"}},
+     "uitlaat1.breedte",
+     "Werkelijke breedte (hoofduitlaat): een venster kan niet breder zijn dan de boring.",
+     "widerThanBore"},
+    {"MapOverHalfTheBore",
+     {{"uitlaat1.breedte", ""}, {"uitlaat1.poortmap", "62,9"}},
+     "uitlaat1.poortmap",
      "Poortmapbreedte (hoofduitlaat): de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring.",
      "mapWiderThanHalfBore"},
     // Fifty windows of 16 mm take 50 * 2 asin(0,4) radians of the bore's circle, six and a half turns.
-    {"WindowsDoNotFitAroundTheBore", {{"spoel1.aantal", "50"}, {"spoel1.breedte", "16"}}, "spoel1.aantal",
+    {"WindowsDoNotFitAroundTheBore",
+     {{"spoel1.aantal", "50"}, {"spoel1.breedte", "16"}},
+     "spoel1.aantal",
      "Aantal vensters (hoofdspoelpoorten): 50 vensters van 16,00 mm breed passen niet naast elkaar rond een boring "
      "van 40,0 mm.",
      "windowsDoNotFit"},
-    {"WindowHeightZero", {{"uitlaat1.venster", "0"}}, "uitlaat1.venster",
-     "Vensterhoogte (hoofduitlaat): de waarde moet groter zijn dan 0.", "above"},
-    {"RadiusNegative", {{"uitlaat1.radius", "-1"}}, "uitlaat1.radius",
-     "Hoekradius (hoofduitlaat): de waarde mag niet kleiner zijn dan 0.", "atLeast"},
-    {"RadiusOverHalfTheWidth", {{"spoel1.radius", "6,01"}}, "spoel1.radius",
+    {"WindowHeightZero",
+     {{"uitlaat1.venster", "0"}},
+     "uitlaat1.venster",
+     "Vensterhoogte (hoofduitlaat): de waarde moet groter zijn dan 0.",
+     "above"},
+    {"RadiusNegative",
+     {{"uitlaat1.radius", "-1"}},
+     "uitlaat1.radius",
+     "Hoekradius (hoofduitlaat): de waarde mag niet kleiner zijn dan 0.",
+     "atLeast"},
+    {"RadiusOverHalfTheWidth",
+     {{"spoel1.radius", "6,01"}},
+     "spoel1.radius",
      "Hoekradius (hoofdspoelpoorten): de hoekradius kan niet groter zijn dan de halve breedte van het venster.",
      "radiusOverHalfWidth"},
-    {"RadiusOverHalfTheWindow", {{"uitlaat1.venster", "5,9"}}, "uitlaat1.radius",
+    {"RadiusOverHalfTheWindow",
+     {{"uitlaat1.venster", "5,9"}},
+     "uitlaat1.radius",
      "Hoekradius (hoofduitlaat): de hoekradius kan niet groter zijn dan de halve vensterhoogte.",
      "radiusOverHalfWindow"},
-    {"ClearanceZero", {{"compressieruimte", "0"}}, "compressieruimte",
-     "Compressieruimte: de waarde moet groter zijn dan 0.", "above"},
+    {"ClearanceZero",
+     {{"compressieruimte", "0"}},
+     "compressieruimte",
+     "Compressieruimte: de waarde moet groter zijn dan 0.",
+     "above"},
 };
 
 void PrintTo(const BadInput& b, std::ostream* os) { *os << b.name; }
@@ -375,9 +441,10 @@ TEST(NiceTicks, GivesRoundStepsCoveringTheRange)
         Ticks want;
     };
     const Row rows[] = {
-        {0, 10, {0, 10, 2.5, 1}},      {0, 537, {0, 600, 200, 0}},        {0, 1.12, {0, 1.5, 0.5, 1}},
-        {0, 0.1, {0, 0.1, 0.025, 3}},  {0, 0.0112, {0, 0.015, 0.005, 3}}, {90, 270, {50, 300, 50, 0}},
-        {-70, 70, {-100, 100, 50, 0}}, {0, 20, {0, 20, 5, 0}},
+        {0, 10, {0, 10, 2.5, 1}},          {0, 537, {0, 600, 200, 0}},
+        {0, 1.12, {0, 1.5, 0.5, 1}},       {0, 0.1, {0, 0.1, 0.025, 3}},
+        {0, 0.0112, {0, 0.015, 0.005, 3}}, {90, 270, {50, 300, 50, 0}},
+        {-70, 70, {-100, 100, 50, 0}},     {0, 20, {0, 20, 5, 0}},
     };
     for (const Row& row : rows) {
         const Ticks t = niceTicks(row.low, row.high, 4);
@@ -412,8 +479,8 @@ TEST(CurvePicture, WritesItsTicksWithTheSeparator)
         std::vector<std::string> written;
         for (std::size_t i = 0; i < areas.size(); ++i)
             written.push_back(text(areas[i], "text"));
-        EXPECT_EQ(written, (std::vector<std::string>{"0" + sep + "0", "2" + sep + "5", "5" + sep + "0",
-                                                     "7" + sep + "5", "10" + sep + "0"}));
+        EXPECT_EQ(written, (std::vector<std::string>{"0" + sep + "0", "2" + sep + "5", "5" + sep + "0", "7" + sep + "5",
+                                                     "10" + sep + "0"}));
         EXPECT_EQ(at(curve, "areas")[1].number(), 10);
         for (const char* axis : {"areaTicks", "angleTicks"}) {
             const json::Json& ticks = at(curve, axis);

@@ -140,14 +140,14 @@ ReferencePorts portsOf(const reference::TimeAreaCase& c)
         const auto found = typed.find(key);
         return found == typed.end() ? std::nullopt : readFieldValue(found->second, ",");
     };
-    ReferencePorts r{{*value("boring"), *value("slag"), *value("drijfstang"), value("deck").value_or(0),
-                      *value("toerental")},
-                     {},
-                     {}};
+    ReferencePorts r{
+        {*value("boring"), *value("slag"), *value("drijfstang"), value("deck").value_or(0), *value("toerental")},
+        {},
+        {}};
     const Engine& e = r.engine;
-    const std::pair<const char*, Kind> groups[] = {{"uitlaat1", Kind::Exhaust},  {"uitlaat2", Kind::Exhaust},
-                                                   {"spoel1", Kind::Transfer},   {"spoel2", Kind::Transfer},
-                                                   {"spoel3", Kind::Transfer},   {"inlaat", Kind::Intake}};
+    const std::pair<const char*, Kind> groups[] = {{"uitlaat1", Kind::Exhaust}, {"uitlaat2", Kind::Exhaust},
+                                                   {"spoel1", Kind::Transfer},  {"spoel2", Kind::Transfer},
+                                                   {"spoel3", Kind::Transfer},  {"inlaat", Kind::Intake}};
     for (int g = 0; g < 6; ++g) {
         const std::string prefix = std::string(groups[g].first) + ".";
         const Kind kind = groups[g].second;
@@ -160,13 +160,15 @@ ReferencePorts portsOf(const reference::TimeAreaCase& c)
             p.pistonLength = *value("inlaat.zuigerlengte");
         if (timing && !(height && typed[prefix + "gegeven"] == "hoogte")) {
             p.timing = *timing;
-            p.edge = store(kind == Kind::Intake ? intakeHeightFromTiming(p.timing, p.pistonLength, e.deck, e.stroke, e.rod)
-                                                : exhaustHeightFromTiming(p.timing, e.deck, e.stroke, e.rod));
+            p.edge =
+                store(kind == Kind::Intake ? intakeHeightFromTiming(p.timing, p.pistonLength, e.deck, e.stroke, e.rod)
+                                           : exhaustHeightFromTiming(p.timing, e.deck, e.stroke, e.rod));
         } else {
             p.edge = *height;
             try {
-                p.timing = store(kind == Kind::Intake ? intakeTimingFromHeight(p.edge, p.pistonLength, e.deck, e.stroke, e.rod)
-                                                      : exhaustTimingFromHeight(p.edge, e.deck, e.stroke, e.rod));
+                p.timing =
+                    store(kind == Kind::Intake ? intakeTimingFromHeight(p.edge, p.pistonLength, e.deck, e.stroke, e.rod)
+                                               : exhaustTimingFromHeight(p.edge, e.deck, e.stroke, e.rod));
             } catch (const Failure&) {
                 p.timing = 0; // the one reference port level with the crown at bottom dead centre
             }

@@ -19,7 +19,8 @@ TEST(WebPages, EveryPageComputesFromItsDefaultTexts)
     for (const form::Page* page : pages())
         for (const std::string sep : {",", "."}) {
             const json::Json answer = testing::click(*page, testing::defaultTexts(*page, sep), sep);
-            EXPECT_EQ(text(answer, "outcome"), "computed") << page->key << " (" << sep << "): " << text(answer, "message");
+            EXPECT_EQ(text(answer, "outcome"), "computed")
+                << page->key << " (" << sep << "): " << text(answer, "message");
         }
 }
 
