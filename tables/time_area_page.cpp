@@ -154,7 +154,6 @@ const form::Message kMessages[] = {
     {"mapWiderThanHalfBore", "de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring."},
     {"windowsDoNotFit",
      "{count} vensters van {width} mm breed passen niet naast elkaar rond een boring van {bore} mm."},
-    {"targetNotPositive", "het doel moet groter zijn dan 0."},
     {"targetWiderThanBore",
      "dit doel vraagt vensters die breder zijn dan de boring toelaat (of die niet naast elkaar rond de boring "
      "passen); kies een lager doel, een langere timing of meer vensters."},

@@ -275,6 +275,31 @@ const BadInput kBadInputs[] = {
      "uitlaat1.radius",
      "Hoekradius (hoofduitlaat): de hoekradius kan niet groter zijn dan de halve vensterhoogte.",
      "radiusOverHalfWindow"},
+    // A target no geometry of the port reaches names the target.
+    {"TargetWiderThanTheBoreAllows",
+     {{"spoel1.oplossen", "breedte"}, {"spoel1.doel", "0,5"}},
+     "spoel1.doel",
+     "Doel specifiek tijd-oppervlak (hoofdspoelpoorten): dit doel vraagt vensters die breder zijn dan de boring "
+     "toelaat (of die niet naast elkaar rond de boring passen); kies een lager doel, een langere timing of meer "
+     "vensters.",
+     "targetWiderThanBore"},
+    {"TargetNarrowerThanTheCorners",
+     {{"spoel1.oplossen", "breedte"}, {"spoel1.doel", "0,0001"}},
+     "spoel1.doel",
+     "Doel specifiek tijd-oppervlak (hoofdspoelpoorten): dit doel vraagt een venster smaller dan twee keer de "
+     "hoekradius; kies een kleinere hoekradius of een hoger doel.",
+     "targetNarrowerThanCorners"},
+    {"TargetPastTheDeadCentre",
+     {{"uitlaat1.oplossen", "timing"}, {"uitlaat1.doel", "0,5"}},
+     "uitlaat1.doel",
+     "Doel specifiek tijd-oppervlak (hoofduitlaat): dit doel is met deze vensters bij geen enkele timing te halen, "
+     "ook niet met de poortrand in het dode punt; kies een lager doel of bredere vensters.",
+     "targetPastDeadCentre"},
+    {"TargetZero",
+     {{"uitlaat1.oplossen", "timing"}, {"uitlaat1.doel", "0"}},
+     "uitlaat1.doel",
+     "Doel specifiek tijd-oppervlak (hoofduitlaat): de waarde moet groter zijn dan 0.",
+     "above"},
     {"ClearanceZero",
      {{"compressieruimte", "0"}},
      "compressieruimte",

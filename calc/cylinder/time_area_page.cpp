@@ -77,8 +77,8 @@ Engine readEngine(const form::Inputs& in)
 std::string_view targetRule(TargetRule rule)
 {
     switch (rule) {
-    case TargetRule::NotPositive:
-        return "targetNotPositive";
+    case TargetRule::NotPositive: // the description's bound comes first; said the same way
+        return "above";
     case TargetRule::WiderThanBoreAllows:
         return "targetWiderThanBore";
     case TargetRule::NarrowerThanCorners:
@@ -168,7 +168,7 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     if (solveWidth) {
         const TargetOutcome solved = widthForSpecific(e, group, target);
         if (solved.rule)
-            refuse(field(key::kTarget), targetRule(*solved.rule));
+            refuse(field(key::kTarget), targetRule(*solved.rule), {Said{"bound", 0, form::fixed(0)}});
         group.window.width = solved.value;
         out.write(field(key::kWidth), group.window.width);
         out.write(field(key::kMapWidth), store(mapWidthFromTrueWidth(group.window.width, e.bore)));
@@ -176,7 +176,7 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     if (solveTiming) {
         const TargetOutcome solved = timingForSpecific(e, group, target);
         if (solved.rule)
-            refuse(field(key::kTarget), targetRule(*solved.rule));
+            refuse(field(key::kTarget), targetRule(*solved.rule), {Said{"bound", 0, form::fixed(0)}});
         group = withTiming(e, group, solved.value);
         out.write(field(key::kTiming), group.timing);
         out.write(field(key::kHeight), group.edge);

@@ -1,6 +1,9 @@
 #include "form/json.h"
 
+#include "arithmetic/extended.h"
+
 #include <charconv>
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -109,8 +112,10 @@ void Json::write(std::string& out) const
     case Kind::Number: {
         // The fewest digits that read back as the same double (the web
         // build's library has no to_chars for floating point).
+        // A subnormal carries fewer digits than a normal double, so its
+        // search starts from one.
         char buffer[32];
-        for (int digits = 15; digits <= 17; ++digits) {
+        for (int digits = std::fabs(number_) < DBL_MIN ? 1 : 15; digits <= 17; ++digits) {
             std::snprintf(buffer, sizeof buffer, "%.*g", digits, number_);
             for (char& c : buffer)
                 if (c == ',')
@@ -143,6 +148,8 @@ void Json::write(std::string& out) const
 
 std::string Json::text() const
 {
+    // Numbers are written to nearest whatever rounding the host has set.
+    const ExtendedEnvironment environment;
     std::string out;
     write(out);
     return out;
