@@ -44,8 +44,11 @@ std::string point(Point p) { return "{\"x\":" + num(p.x) + ",\"y\":" + num(p.y) 
 template <typename T, typename F> std::string list(const T& items, F each)
 {
     std::string out = "[";
-    for (const auto& item : items)
-        out += (out.size() > 1 ? "," : "") + each(item);
+    for (const auto& item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += each(item);
+    }
     return out + "]";
 }
 
@@ -57,11 +60,17 @@ std::string section(const pipe::SectionResult& s)
     for (std::size_t i = 0; i < t.sheets.size(); ++i) {
         const SheetWindow& w = t.sheets[i];
         std::string marks = "[";
-        for (const AlignmentMark& m : t.marks)
-            if (shows(w, m))
-                marks += (marks.size() > 1 ? "," : "") + std::string("{\"number\":") + std::to_string(m.number) +
-                         ",\"x\":" + num(m.x) + ",\"y\":" + num(m.y) + "}";
-        windows += (i ? "," : "") + std::string("{\"row\":") + std::to_string(w.row) +
+        for (const AlignmentMark& m : t.marks) {
+            if (!shows(w, m))
+                continue;
+            if (marks.size() > 1)
+                marks += ',';
+            marks += std::string("{\"number\":") + std::to_string(m.number) + ",\"x\":" + num(m.x) +
+                     ",\"y\":" + num(m.y) + "}";
+        }
+        if (i)
+            windows += ',';
+        windows += std::string("{\"row\":") + std::to_string(w.row) +
                    ",\"column\":" + std::to_string(w.column) + ",\"left\":" + num(w.left) +
                    ",\"bottom\":" + num(w.bottom) + ",\"width\":" + num(w.width) + ",\"height\":" + num(w.height) +
                    ",\"caption\":" +

@@ -116,7 +116,7 @@ std::string resultTable(std::span<const page::ResultRow> rows, const char* class
     for (const page::ResultRow& r : rows)
         out += "<tr" + attribute("data-key", r.key) + attribute("data-label", r.label) +
                attribute("data-unit", r.unit) + "><th scope=\"row\">" + escape(r.label) +
-               "</th><td><span class=\"value\"></span>" + (*r.unit ? " " + escape(r.unit) : std::string()) +
+               "</th><td><span class=\"value\"></span>" + (*r.unit ? std::string(" ").append(escape(r.unit)) : std::string()) +
                "</td></tr>\n";
     return out + "</tbody></table>\n";
 }
