@@ -437,7 +437,7 @@ test('the button of a folded group empties the whole group in one step, and the 
   const group = shown(page).getByRole('group', { name: 'Hulpuitlaten' });
   await group.getByRole('button', { name: 'Leegmaken: hulpuitlaten' }).tap();
   assert.deepEqual(await group.getByRole('textbox').evaluateAll((inputs) => inputs.map((i) => i.value)),
-    ['', '', '', '', '', '', '']);
+    ['', '', '', '', '', '', '', '']); // with the group's target
   await bereken(page).tap();
   assert.deepEqual(await settled(labels, ['Uitlaat', 'Spoelpoorten']), ['Uitlaat', 'Spoelpoorten']);
   await context.close();
@@ -482,7 +482,7 @@ test('stroke, rod and deck are taken from the first page; an empty one there is 
   assert.deepEqual(await engine(), ['41', '95', '1,2', '40'], 'the deck is not emptied');
   assert.equal(await status.isVisible(), true);
   assert.equal(await status.textContent(),
-    'Niet overgenomen, want leeg op de eerste pagina: Deck. Vul ze daar eerst in of bereken ze.');
+    'Niet overgenomen, want leeg op de pagina Spoel-/uitlaattiming: Deck. Vul ze daar eerst in of bereken ze.');
 
   await first([['Deck:', '0,8']]);
   await take.click();
