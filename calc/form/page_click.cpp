@@ -17,7 +17,6 @@ struct Refusal {
     std::string field;
     std::string rule;
     std::vector<std::pair<std::string, std::string>> parts; // placeholders and their written numbers, or a text
-    bool written = false;                                   // parts hold texts already
     std::vector<Said> numbers;
 };
 
@@ -88,7 +87,7 @@ std::string_view sentence(const Page& page, std::span<const Message> common, std
 
 [[noreturn]] void refuseWith(std::string field, std::string_view rule, std::vector<std::pair<std::string, std::string>> parts)
 {
-    Refusal r{std::move(field), std::string(rule), std::move(parts), true, {}};
+    Refusal r{std::move(field), std::string(rule), std::move(parts), {}};
     throw r;
 }
 
@@ -165,7 +164,7 @@ std::string_view defaultText(const Group& group, const Field& field)
 
 void refuse(std::string_view field, std::string_view rule, std::initializer_list<Said> numbers)
 {
-    Refusal r{std::string(field), std::string(rule), {}, false, std::vector<Said>(numbers)};
+    Refusal r{std::string(field), std::string(rule), {}, std::vector<Said>(numbers)};
     throw r;
 }
 
