@@ -43,6 +43,7 @@ const form::Word kWords[] = {
     {"rename", "Naam wijzigen"},
     {"duplicate", "Dupliceren"},
     {"delete", "Verwijderen"},
+    {"itemAction", "{action}: {name}"}, // a listed engine's button, as a screen reader says it
     {"deleteQuestion", "De motor '{name}' en al zijn invoer worden uit deze browser verwijderd."},
     {"deleted", "De motor '{name}' is verwijderd."},
     {"undo", "Ongedaan maken"},
@@ -50,6 +51,7 @@ const form::Word kWords[] = {
     // What an action did.
     {"opened", "De motor '{name}' is geopend."},
     {"created", "De nieuwe motor '{name}' is geopend."},
+    {"duplicated", "De kopie '{name}' staat in de lijst."},
     {"added", "De motor '{name}' is toegevoegd aan Mijn motoren en geopend."},
     {"downloaded", "De motor '{name}' is gedownload als {file}."},
     {"notDownloaded", "Niet gedownload: {message}"},
@@ -76,6 +78,9 @@ const form::Word kWords[] = {
     {"result", "Resultaat"},
     {"difference", "Verschil"},
     {"percent", "Verschil (%)"},
+    {"noPercent", "n.v.t."}, // no per cent of a result that was 0
+    {"differenceLine", "{difference} ({percent} %)"},
+    {"differenceLineNoPercent", "{difference}"},
     {"onlyIn", "Alleen bij {name}"},
     {"refused", "{name}: {message}"},
     {"solid", "{name}: doorgetrokken lijn"},

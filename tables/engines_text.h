@@ -20,6 +20,10 @@ std::string_view message(std::string_view rule);
 // choice names ("TaUitlaat1Gegeven") to the keys of its description.
 std::span<const form::engine::Rename> renames();
 
+// Where the browser kept a page's inputs before they had keys, and the
+// page: "storage key=page key ...". Read once, into the first engine.
+inline constexpr const char* kOldStores = "tolvana.time-area=tijd-oppervlak";
+
 // The words the panel's module shows (buttons of a listed engine, what it
 // says after an action, the storage's failures, the comparison's headings),
 // by key; {name}-like placeholders are filled with the engine's name as text.
@@ -71,6 +75,5 @@ inline constexpr const char* kRenameConfirm = "Opslaan";
 inline constexpr const char* kCancel = "Annuleren";
 inline constexpr const char* kOfferAdd = "Toevoegen en openen";
 inline constexpr const char* kOfferDismiss = "Niet toevoegen";
-inline constexpr const char* kNoPercent = "n.v.t."; // a per cent of a result that was 0
 
 } // namespace tolvana::engines_text

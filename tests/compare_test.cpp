@@ -4,7 +4,6 @@
 // every open time must fall by a quarter and every angle stay.
 #include "form/compare.h"
 
-#include "engines_text.h"
 #include "reference/compare_cases.h"
 #include "web_pages.h"
 
@@ -61,7 +60,7 @@ Json comparedSpeeds(const char* a, const char* b)
     Texts x, y;
     x["toerental"] = a;
     y["toerental"] = b;
-    return compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",", engines_text::kNoPercent);
+    return compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",");
 }
 
 TEST(Compare, TheTimeAreaPageAtTwoSpeedsFallsByAQuarterInTimeAndNotInAngle)
@@ -80,7 +79,7 @@ TEST(Compare, TheTimeAreaPageAtTwoSpeedsFallsByAQuarterInTimeAndNotInAngle)
         const std::string where = row.find("block")->string() + " / " + row.find("row")->string() + " / " + caption;
         EXPECT_TRUE(seen.insert(where).second) << where << " twice";
         // Largest per cent first.
-        const double size = std::fabs(std::stod(withPoint(percent)));
+        const double size = percent.empty() ? INFINITY : std::fabs(std::stod(withPoint(percent)));
         EXPECT_LE(size, last) << where;
         last = size;
         if (caption == "Open tijd" || caption == "Tijd" || caption == "Tijd-oppervlak" ||
@@ -103,7 +102,7 @@ TEST(Compare, AResultOfOneEngineOnlyIsListedApartWithItsEngine)
 {
     Texts x, y;
     y["compressieruimte"] = "5,2";
-    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",", engines_text::kNoPercent);
+    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",");
     const Json& only = *answer.find("only");
     ASSERT_EQ(only.size(), 2u); // the two compression ratios
     for (std::size_t i = 0; i < only.size(); ++i) {
@@ -117,7 +116,7 @@ TEST(Compare, ARefusedEngineIsSaidAndLeavesNoRows)
 {
     Texts x, y;
     y["boring"] = "4o";
-    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",", engines_text::kNoPercent);
+    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",");
     EXPECT_EQ(answer.find("a")->find("outcome")->string(), "computed");
     EXPECT_EQ(answer.find("b")->find("outcome")->string(), "refused");
     EXPECT_EQ(answer.find("b")->find("message")->string(), "Boring: '4o' is geen getal.");
@@ -131,17 +130,17 @@ TEST(Compare, AZeroResultHasNoPerCentAndComesFirst)
     // The blowdown of 0 (exhaust and transfers opening together) against one.
     Texts x, y;
     x["uitlaat1.timing"] = "124";
-    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",", engines_text::kNoPercent);
+    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",");
     const Json& first = (*answer.find("rows"))[0];
     EXPECT_EQ(first.find("a")->string(), "0,00");
-    EXPECT_EQ(first.find("percent")->string(), engines_text::kNoPercent);
+    EXPECT_EQ(first.find("percent")->string(), "");
 }
 
 TEST(Compare, BothPicturesOfAPairShareTheirAxesWhichHoldBoth)
 {
     Texts x, y;
     y["uitlaat1.breedte"] = "36"; // a larger exhaust: a higher area axis
-    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",", engines_text::kNoPercent);
+    const Json answer = compare(web_pages::kTimeArea, web_pages::commonMessages(), x, y, ",");
     const Json& pictures = *answer.find("pictures");
     ASSERT_EQ(pictures.size(), 2u);
     const Json& curve = pictures[1];
@@ -176,7 +175,7 @@ TEST(Compare, DefaultsStandForTheTextsLeftOutWithTheSeparatorGiven)
 TEST(Compare, EveryRegisteredPageComparesWithItsDefaults)
 {
     for (const Page* page : web_pages::pages()) {
-        const Json answer = compare(*page, web_pages::commonMessages(), {}, {}, ",", engines_text::kNoPercent);
+        const Json answer = compare(*page, web_pages::commonMessages(), {}, {}, ",");
         EXPECT_EQ(answer.find("a")->find("outcome")->string(), "computed") << page->key;
         const Json& rows = *answer.find("rows");
         EXPECT_GT(rows.size(), 0u) << page->key;

@@ -97,8 +97,7 @@ std::string comparePages(const std::string& a, const std::string& b, const std::
     for (const tolvana::form::Page* page : tolvana::web_pages::pages())
         pages.push(tolvana::form::compare(*page, tolvana::web_pages::commonMessages(),
                                           textsOf(pagesA ? &*pagesA : nullptr, page->key),
-                                          textsOf(pagesB ? &*pagesB : nullptr, page->key), separator,
-                                          tolvana::engines_text::kNoPercent));
+                                          textsOf(pagesB ? &*pagesB : nullptr, page->key), separator));
     Json answer = Json::object();
     answer.set("pages", std::move(pages)).set("messageLang", tolvana::information::kPageLanguage);
     return answer.text();

@@ -346,7 +346,7 @@ void shareAxes(Json& a, Json& b)
 } // namespace
 
 Json compare(const Page& page, std::span<const Message> common, const Texts& a, const Texts& b,
-             std::string_view separator, std::string_view noPercent)
+             std::string_view separator)
 {
     const Json answerA = click(page, common, withDefaults(page, a, separator), separator);
     const Json answerB = click(page, common, withDefaults(page, b, separator), separator);
@@ -365,7 +365,7 @@ Json compare(const Page& page, std::span<const Message> common, const Texts& a, 
         Json row = described(page, r);
         row.set("a", r.text).set("b", *other);
         row.set("difference", d ? d->difference : std::string());
-        row.set("percent", d && !d->percent.empty() ? d->percent : d ? std::string(noPercent) : std::string());
+        row.set("percent", d ? d->percent : std::string());
         rows.push_back({std::move(row), d ? d->size : -1.0});
     }
     for (const Result& r : resultsB)

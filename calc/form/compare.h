@@ -40,15 +40,15 @@ std::optional<Difference> difference(std::string_view a, std::string_view b, Wri
 //    "a": {"outcome", "message", "field"}, "b": {...},
 //    "rows": [{"block", "row", "tag", "caption", "unit", "help", "a", "b",
 //              "difference", "percent"}], largest per cent first ("row" is a
-//              table's row label, "" in a list; "percent" is `noPercent`
-//              where there is none),
+//              table's row label, "" in a list; "percent" is "" where there
+//              is none, and those come first),
 //    "only": [{"block", "row", "tag", "caption", "unit", "engine": "a" | "b", "text"}],
 //    "pictures": [{"key", "module", "title", "a": picture, "b": picture}]}
 // Each pair of pictures shares its axes: a picture's axis is a range
 // "<name>s": [low, high] with its ticks "<name>Ticks", and both pictures get
 // the range that holds both and the ticks of the wider one.
 json::Json compare(const Page& page, std::span<const Message> common, const Texts& a, const Texts& b,
-                   std::string_view separator, std::string_view noPercent);
+                   std::string_view separator);
 
 // The texts of a page as a click reads them: every field left out given
 // its default text with `separator`.
