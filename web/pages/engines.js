@@ -154,9 +154,13 @@ export default function enginesPage(panel, page) {
   };
 
   // --- The engine being worked on: its name and note -----------------------
+  // The fields show the engine's name and note, except while the visitor's
+  // own text in them is still to be taken (or was refused).
+  let editing = false;
   function showCurrent(engine) {
-    if (document.activeElement !== nameField && !nameField.hasAttribute('aria-invalid')) nameField.value = engine.name;
-    if (document.activeElement !== noteField && !noteField.hasAttribute('aria-invalid')) noteField.value = engine.note;
+    const mine = (field) => editing || document.activeElement === field || field.hasAttribute('aria-invalid');
+    if (!mine(nameField)) nameField.value = engine.name;
+    if (!mine(noteField)) noteField.value = engine.note;
     changed.dateTime = engine.changed;
     changed.textContent = dated(engine.changed);
     showListSoon();
@@ -196,14 +200,26 @@ export default function enginesPage(panel, page) {
       current.describe({ name, note });
     }
   }
+  // A name or note typed a moment ago belongs to the engine before anything
+  // is done with it.
+  async function settle() {
+    if (describeTimer === null) return;
+    clearTimeout(describeTimer);
+    describeTimer = null;
+    try {
+      await describe();
+    } finally {
+      editing = describeTimer !== null;
+    }
+  }
   for (const field of [nameField, noteField]) {
     field.addEventListener('input', () => {
+      editing = true;
       clearTimeout(describeTimer);
-      describeTimer = setTimeout(() => describe().catch(() => {}), 300);
+      describeTimer = setTimeout(() => settle().catch(() => {}), 300);
     });
     field.addEventListener('change', () => {
-      clearTimeout(describeTimer);
-      describe().catch(() => {});
+      settle().catch(() => {});
     });
   }
 
@@ -214,11 +230,12 @@ export default function enginesPage(panel, page) {
   });
 
   async function openEngine(engine, wordKey) {
-    await current.open(engine);
+    // Its name and note come into the fields with it (showCurrent), and the
+    // visitor may type into them at once.
     markField(nameField, '');
     markField(noteField, '');
-    nameField.value = engine.name;
-    noteField.value = engine.note;
+    editing = false;
+    await current.open(engine);
     sharePart.hidden = true;
     await showList();
     tell(say(wordKey, { name: engine.name }));
@@ -319,7 +336,9 @@ export default function enginesPage(panel, page) {
   };
   root.addEventListener('click', (event) => {
     const button = event.target.closest('button[data-action]');
-    if (button && actions[button.dataset.action]) actions[button.dataset.action]().catch((error) => tell(String(error)));
+    if (button && actions[button.dataset.action]) {
+      settle().then(() => actions[button.dataset.action]()).catch((error) => tell(String(error)));
+    }
   });
   fileInput.addEventListener('change', () => {
     const [file] = fileInput.files;
@@ -431,6 +450,7 @@ export default function enginesPage(panel, page) {
   listPlace.addEventListener('click', async (event) => {
     const button = event.target.closest('button[data-do]');
     if (!button) return;
+    await settle();
     const id = button.closest('.engines-item').dataset.id;
     const engine = (await all()).find((e) => e.id === id);
     if (engine) await itemActions[button.dataset.do](engine, button);
