@@ -96,7 +96,7 @@ struct OldGroup {
 };
 const OldGroup kOldGroups[] = {{"Uitlaat1", "uitlaat1"}, {"Uitlaat2", "uitlaat2"}, {"Spoel1", "spoel1"},
                                {"Spoel2", "spoel2"},     {"Spoel3", "spoel3"},     {"Inlaat", "inlaat"}};
-const OldGroup kOldFields[] = {{"Timing", "timing"},   {"Hoogte", "hoogte"},   {"Aantal", "aantal"},
+const OldGroup kOldFields[] = {{"Timing", "timing"},   {"Hoogte", "hoogte"},     {"Aantal", "aantal"},
                                {"Breedte", "breedte"}, {"Poortmap", "poortmap"}, {"Venster", "venster"},
                                {"Radius", "radius"}};
 const OldGroup kOldEngine[] = {{"TaBoringEdit", "boring"},

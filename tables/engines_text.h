@@ -43,7 +43,8 @@ inline constexpr const char* kNoteLabel = "Notitie:";
 inline constexpr const char* kNoteHelp = "Een notitie bij de motor, bijvoorbeeld wat er aan veranderd is.";
 inline constexpr const char* kChangedLabel = "Laatst gewijzigd:";
 inline constexpr const char* kNewCaption = "Nieuwe motor";
-inline constexpr const char* kNewHelp = "Begint een nieuwe motor met de standaardwaarden; de huidige blijft in de lijst.";
+inline constexpr const char* kNewHelp =
+    "Begint een nieuwe motor met de standaardwaarden; de huidige blijft in de lijst.";
 inline constexpr const char* kDuplicateCaption = "Dupliceren";
 inline constexpr const char* kDuplicateHelp = "Maakt een kopie van de huidige motor en gaat daarmee verder.";
 inline constexpr const char* kDownloadCaption = "Downloaden";
@@ -59,7 +60,8 @@ inline constexpr const char* kDropHint = "U kunt een motorbestand (.tolvana.json
 inline constexpr const char* kLinkLabel = "Link naar deze motor:";
 inline constexpr const char* kCopyCaption = "Kopi\u00ebren";
 inline constexpr const char* kListCaption = "Mijn motoren";
-inline constexpr const char* kListHelp = "Alle motoren die in deze browser bewaard zijn, de laatst gewijzigde bovenaan.";
+inline constexpr const char* kListHelp =
+    "Alle motoren die in deze browser bewaard zijn, de laatst gewijzigde bovenaan.";
 inline constexpr const char* kCompareCaption = "Vergelijken";
 inline constexpr const char* kCompareHelp =
     "Zet alle resultaten van twee motoren naast elkaar, met het verschil (B \u2212 A) en het verschil in procenten; "

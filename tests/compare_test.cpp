@@ -158,7 +158,8 @@ TEST(Compare, BothPicturesOfAPairShareTheirAxesWhichHoldBoth)
             EXPECT_LE((*curves[i].find("peak"))[1].number(), top);
     }
     // The ticks are the wider axis's: the engine with the larger exhaust.
-    const Json alone = click(web_pages::kTimeArea, web_pages::commonMessages(), withDefaults(web_pages::kTimeArea, y, ","), ",");
+    const Json alone =
+        click(web_pages::kTimeArea, web_pages::commonMessages(), withDefaults(web_pages::kTimeArea, y, ","), ",");
     EXPECT_EQ(a.find("areaTicks")->text(), alone.find("pictures")->find("curve")->find("areaTicks")->text());
 }
 

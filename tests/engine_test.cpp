@@ -37,8 +37,8 @@ Reading reading(bool kept = false, std::string_view separator = ",")
 // A document of today's form around the given pages and top parts.
 std::string document(const std::string& pages, const std::string& more = "")
 {
-    return R"({"format":1,"program":"Tolvana 2","name":"Zündapp","changed":"2026-12-01T10:00:00.000Z")" +
-           more + R"(,"pages":)" + pages + "}";
+    return R"({"format":1,"program":"Tolvana 2","name":"Zündapp","changed":"2026-12-01T10:00:00.000Z")" + more +
+           R"(,"pages":)" + pages + "}";
 }
 
 std::string refusal(const std::string& text, bool kept = false)
@@ -68,20 +68,26 @@ TEST(EngineDocument, EachWayAFileIsWrongIsRefusedWithItsSentence)
     const std::string name81(81, 'x');
     const Bad cases[] = {
         {"no JSON", "[1,", "Dit is geen motorbestand van Tolvana: de inhoud is geen JSON."},
-        {"a text of HTML", "<html><body>motor</body></html>", "Dit is geen motorbestand van Tolvana: de inhoud is geen JSON."},
+        {"a text of HTML", "<html><body>motor</body></html>",
+         "Dit is geen motorbestand van Tolvana: de inhoud is geen JSON."},
         {"over 1 MB", document("{}", ",\"x\":\"" + std::string(kMaxBytes, 'a') + "\""),
          "Dit bestand is te groot voor een motor (meer dan 1 MB)."},
         {"an array", "[]", "Dit is geen motorbestand van Tolvana: het formaat ('format') ontbreekt."},
-        {"no format", R"({"name":"x","pages":{}})", "Dit is geen motorbestand van Tolvana: het formaat ('format') ontbreekt."},
+        {"no format", R"({"name":"x","pages":{}})",
+         "Dit is geen motorbestand van Tolvana: het formaat ('format') ontbreekt."},
         {"a later format", R"({"format":2,"name":"x","pages":{}})",
-         "Deze motor is bewaard in formaat 2, dat deze versie van Tolvana niet kent. Open hem met een nieuwere versie."},
+         "Deze motor is bewaard in formaat 2, dat deze versie van Tolvana niet kent. Open hem met een nieuwere "
+         "versie."},
         {"a format as text", R"({"format":"1","name":"x","pages":{}})",
-         "Deze motor is bewaard in formaat \"1\", dat deze versie van Tolvana niet kent. Open hem met een nieuwere versie."},
+         "Deze motor is bewaard in formaat \"1\", dat deze versie van Tolvana niet kent. Open hem met een nieuwere "
+         "versie."},
         {"a format of a fraction", R"({"format":0.5,"name":"x","pages":{}})",
-         "Deze motor is bewaard in formaat 0.5, dat deze versie van Tolvana niet kent. Open hem met een nieuwere versie."},
+         "Deze motor is bewaard in formaat 0.5, dat deze versie van Tolvana niet kent. Open hem met een nieuwere "
+         "versie."},
         {"an unknown part", document("{}", R"(,"kleur":"rood")"), "Deze motor bevat een onbekend onderdeel 'kleur'."},
         {"no name", R"({"format":1,"changed":"2026-12-01","pages":{}})", "Deze motor heeft geen naam."},
-        {"a blank name", R"({"format":1,"name":"  ","changed":"2026-12-01","pages":{}})", "Deze motor heeft geen naam."},
+        {"a blank name", R"({"format":1,"name":"  ","changed":"2026-12-01","pages":{}})",
+         "Deze motor heeft geen naam."},
         {"a name that is a number", R"({"format":1,"name":42,"changed":"2026-12-01","pages":{}})",
          "Deze motor is niet goed opgebouwd: het onderdeel 'name' heeft niet de juiste vorm."},
         {"a name too long", R"({"format":1,"name":")" + name81 + R"(","changed":"2026-12-01","pages":{}})",
@@ -97,7 +103,8 @@ TEST(EngineDocument, EachWayAFileIsWrongIsRefusedWithItsSentence)
         {"no date", R"({"format":1,"name":"x","pages":{}})", "De datum van de laatste wijziging ('') is geen datum."},
         {"a month 13", R"({"format":1,"name":"x","changed":"2026-13-01","pages":{}})",
          "De datum van de laatste wijziging ('2026-13-01') is geen datum."},
-        {"pages as an array", document("[]"), "Deze motor is niet goed opgebouwd: het onderdeel 'pages' heeft niet de juiste vorm."},
+        {"pages as an array", document("[]"),
+         "Deze motor is niet goed opgebouwd: het onderdeel 'pages' heeft niet de juiste vorm."},
         {"an unknown page", document(R"({"carburateur":{}})"), "Deze motor bevat een onbekende pagina 'carburateur'."},
         {"a page that is a text", document(R"({"tijd-oppervlak":"40"})"),
          "Deze motor is niet goed opgebouwd: het onderdeel 'tijd-oppervlak' heeft niet de juiste vorm."},
@@ -152,11 +159,11 @@ TEST(EngineDocument, TheBrowsersOwnStoreKeepsWhatWasTypedAndDropsWhatNoPageKnows
 
 TEST(EngineDocument, TheOldStoreIsMigratedByTheOldFieldIds)
 {
-    const Json answer = read(
-        R"({"format":0,"pages":{"tijd-oppervlak":{"TaBoringEdit":"41","TaSlagEdit":"40","slag":"39,2",)"
-        R"("TaUitlaat1TimingEdit":"185","TaUitlaat1Gegeven":"hoogte","TaSpoel2BreedteGegeven":"poortmap",)"
-        R"("TaZuigerlengteEdit":"55","TaCompressieruimteEdit":"5,5","TaGeenEdit":"1"}}})",
-        reading(true));
+    const Json answer =
+        read(R"({"format":0,"pages":{"tijd-oppervlak":{"TaBoringEdit":"41","TaSlagEdit":"40","slag":"39,2",)"
+             R"("TaUitlaat1TimingEdit":"185","TaUitlaat1Gegeven":"hoogte","TaSpoel2BreedteGegeven":"poortmap",)"
+             R"("TaZuigerlengteEdit":"55","TaCompressieruimteEdit":"5,5","TaGeenEdit":"1"}}})",
+             reading(true));
     ASSERT_EQ(answer.find("outcome")->string(), "read") << answer.text();
     EXPECT_TRUE(answer.find("migrated")->text() == "true");
     const Json& engine = *answer.find("engine");
@@ -244,11 +251,11 @@ TEST(EngineDocument, MarkupIsATagOrACharacterReference)
 
 TEST(EngineDocument, EveryRuleHasItsSentence)
 {
-    const std::string_view rules[] = {rule::kNotJson,      rule::kTooLarge,     rule::kNotAnEngine,  rule::kUnknownFormat,
-                                      rule::kShape,        rule::kUnknownPart,  rule::kNoName,       rule::kNameTooLong,
-                                      rule::kNoteTooLong,  rule::kNameMarkup,   rule::kNoteMarkup,   rule::kNotADate,
-                                      rule::kUnknownPage,  rule::kUnknownKey,   rule::kNotText,      rule::kNotDecimal,
-                                      rule::kTextTooLong,  rule::kUnknownOption};
+    const std::string_view rules[] = {rule::kNotJson,     rule::kTooLarge,     rule::kNotAnEngine, rule::kUnknownFormat,
+                                      rule::kShape,       rule::kUnknownPart,  rule::kNoName,      rule::kNameTooLong,
+                                      rule::kNoteTooLong, rule::kNameMarkup,   rule::kNoteMarkup,  rule::kNotADate,
+                                      rule::kUnknownPage, rule::kUnknownKey,   rule::kNotText,     rule::kNotDecimal,
+                                      rule::kTextTooLong, rule::kUnknownOption};
     for (const std::string_view r : rules)
         EXPECT_FALSE(engines_text::message(r).empty()) << r;
     EXPECT_EQ(std::size(rules), engines_text::messages().size());
@@ -283,7 +290,9 @@ TEST(JsonParse, ReadsJsonAndNothingElse)
 
 TEST(JsonParse, NestingStopsAtItsDepthInsteadOfTheStack)
 {
-    const auto nested = [](int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); };
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    };
     EXPECT_TRUE(json::parse(nested(json::kParseDepth + 1)));
     EXPECT_FALSE(json::parse(nested(json::kParseDepth + 2)));
     EXPECT_FALSE(json::parse(std::string(100000, '[')));

@@ -310,7 +310,9 @@ Json described(const Page& page, const Result& r)
 Json outcome(const Json& answer)
 {
     Json j = Json::object();
-    j.set("outcome", *answer.find("outcome")).set("message", *answer.find("message")).set("field", *answer.find("field"));
+    j.set("outcome", *answer.find("outcome"))
+        .set("message", *answer.find("message"))
+        .set("field", *answer.find("field"));
     return j;
 }
 
@@ -384,7 +386,12 @@ Json compare(const Page& page, std::span<const Message> common, const Texts& a, 
             continue;
         Json x = *pa, y = *pb;
         shareAxes(x, y);
-        pictures.push(Json::object().set("key", p.key).set("module", p.module).set("title", p.title).set("a", std::move(x)).set("b", std::move(y)));
+        pictures.push(Json::object()
+                          .set("key", p.key)
+                          .set("module", p.module)
+                          .set("title", p.title)
+                          .set("a", std::move(x))
+                          .set("b", std::move(y)));
     }
 
     Json out = Json::object();

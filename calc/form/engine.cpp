@@ -221,9 +221,9 @@ Json pageInputs(const Page& page, const Json& given, int format, const Reading& 
         const Field& field = *input->second.field;
         if (field.textLength > 0) {
             if (characters(text) > static_cast<std::size_t>(field.textLength))
-                refuse(rule::kTextTooLong, {{"page", title},
-                                            {"field", fieldName(page, key)},
-                                            {"length", std::to_string(field.textLength)}});
+                refuse(
+                    rule::kTextTooLong,
+                    {{"page", title}, {"field", fieldName(page, key)}, {"length", std::to_string(field.textLength)}});
         } else if (!text.empty() && readDecimalText(text, ",").status == DecimalValue::Status::Invalid &&
                    readDecimalText(text, ".").status == DecimalValue::Status::Invalid) {
             refuse(rule::kNotDecimal, {{"page", title}, {"field", fieldName(page, key)}, {"text", text}});

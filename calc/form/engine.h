@@ -35,7 +35,7 @@ namespace tolvana::form::engine {
 
 inline constexpr int kFormat = 1;
 inline constexpr std::size_t kMaxBytes = 1000000; // a document longer is refused unread
-inline constexpr int kNameLength = 80;              // in characters
+inline constexpr int kNameLength = 80;            // in characters
 inline constexpr int kNoteLength = 2000;
 
 // The rules a document is refused by; their sentences are passed to read().
@@ -51,12 +51,12 @@ inline constexpr std::string_view kNameTooLong = "engine.nameTooLong"; // {lengt
 inline constexpr std::string_view kNoteTooLong = "engine.noteTooLong"; // {length}
 inline constexpr std::string_view kNameMarkup = "engine.nameMarkup";
 inline constexpr std::string_view kNoteMarkup = "engine.noteMarkup";
-inline constexpr std::string_view kNotADate = "engine.notADate";       // {text}
-inline constexpr std::string_view kUnknownPage = "engine.unknownPage"; // {page}
-inline constexpr std::string_view kUnknownKey = "engine.unknownKey";   // {page} {key}
-inline constexpr std::string_view kNotText = "engine.notText";         // {page} {key}
-inline constexpr std::string_view kNotDecimal = "engine.notDecimal";   // {page} {field} {text}
-inline constexpr std::string_view kTextTooLong = "engine.textTooLong"; // {page} {field} {length}
+inline constexpr std::string_view kNotADate = "engine.notADate";           // {text}
+inline constexpr std::string_view kUnknownPage = "engine.unknownPage";     // {page}
+inline constexpr std::string_view kUnknownKey = "engine.unknownKey";       // {page} {key}
+inline constexpr std::string_view kNotText = "engine.notText";             // {page} {key}
+inline constexpr std::string_view kNotDecimal = "engine.notDecimal";       // {page} {field} {text}
+inline constexpr std::string_view kTextTooLong = "engine.textTooLong";     // {page} {field} {length}
 inline constexpr std::string_view kUnknownOption = "engine.unknownOption"; // {page} {field} {text}
 } // namespace rule
 

@@ -57,8 +57,7 @@ std::string current()
                       escape(text::kCurrentCaption) + "</h2>\n" + helpSpan("help-engines-current", text::kCurrentHelp);
     out += field("engine-name", text::kNameLabel, text::kNameHelp, engine::kNameLength, false);
     out += field("engine-note", text::kNoteLabel, text::kNoteHelp, engine::kNoteLength, true);
-    out += "<p class=\"engines-changed\">" + escape(text::kChangedLabel) +
-           " <time id=\"engine-changed\"></time></p>\n";
+    out += "<p class=\"engines-changed\">" + escape(text::kChangedLabel) + " <time id=\"engine-changed\"></time></p>\n";
     out += "<div class=\"engines-actions\">\n";
     out += button("new", text::kNewCaption, text::kNewHelp, "help-engines-new");
     out += button("duplicate", text::kDuplicateCaption, text::kDuplicateHelp, "help-engines-duplicate");
@@ -88,8 +87,8 @@ std::string list()
 
 std::string choose(const char* id, const char* label)
 {
-    return "<div class=\"engines-field\">\n<label" + attribute("for", id) + ">" + escape(label) +
-           "</label>\n<select" + attribute("id", id) + "></select>\n</div>\n";
+    return "<div class=\"engines-field\">\n<label" + attribute("for", id) + ">" + escape(label) + "</label>\n<select" +
+           attribute("id", id) + "></select>\n</div>\n";
 }
 
 std::string comparison()
@@ -106,7 +105,8 @@ std::string dialogs()
 {
     std::string out = "<dialog class=\"engines-dialog\" id=\"engine-delete\" aria-labelledby=\"engine-delete-title\""
                       " aria-describedby=\"engine-delete-text\">\n<h2 id=\"engine-delete-title\">" +
-                      escape(text::kDeleteTitle) + "</h2>\n<p id=\"engine-delete-text\"></p>\n"
+                      escape(text::kDeleteTitle) +
+                      "</h2>\n<p id=\"engine-delete-text\"></p>\n"
                       "<div class=\"engines-dialog-buttons\"><button type=\"button\" class=\"button\" value=\"yes\">" +
                       escape(text::kDeleteConfirm) +
                       "</button><button type=\"button\" class=\"button secondary\" value=\"no\">" +
@@ -155,8 +155,8 @@ Panel enginesPanel()
                  attribute("data-pages", pageKeys()) + attribute("data-format", std::to_string(engine::kFormat)) +
                  attribute("data-program", program::kName) +
                  attribute("data-max-bytes", std::to_string(engine::kMaxBytes)) +
-                 attribute("data-old-stores", text::kOldStores) + ">\n" + current() + list() +
-                 comparison() + dialogs() + words() + "</div>\n";
+                 attribute("data-old-stores", text::kOldStores) + ">\n" + current() + list() + comparison() +
+                 dialogs() + words() + "</div>\n";
     return panel;
 }
 
@@ -166,7 +166,8 @@ std::string enginesNotices()
            "<div class=\"notice engines-offer\" id=\"engines-offer\" hidden>\n<p id=\"engines-offer-text\"></p>\n"
            "<div class=\"engines-offer-buttons\"><button type=\"button\" class=\"button\" value=\"yes\">" +
            escape(text::kOfferAdd) + "</button><button type=\"button\" class=\"button secondary\" value=\"no\">" +
-           escape(text::kOfferDismiss) + "</button></div>\n</div>\n"
+           escape(text::kOfferDismiss) +
+           "</button></div>\n</div>\n"
            "<div class=\"engines-drop\" id=\"engines-drop\" hidden><p></p></div>\n";
 }
 
