@@ -267,10 +267,13 @@ test('a store that refuses is said in Dutch, full or switched off', async () => 
   await page.waitForSelector('body[data-ready="true"]');
   await page.locator('#engines-storage').waitFor();
   assert.match(await page.locator('#engines-storage').textContent(), /deze browser staat opslaan niet toe \(bijvoorbeeld in een privévenster\)/);
-  // The page computes all the same.
+  // The page computes all the same, and what was typed still outlives a reload.
   await showPage(page, 'Tijd-oppervlak');
+  await field(page, 'tijd-oppervlak', 'boring').fill('39,5');
   await shown(page).getByRole('button', { name: 'Bereken', exact: true }).click();
   await shown(page).locator('.form-results').waitFor();
+  await page.reload();
+  await page.waitForFunction(() => document.querySelector('#field-tijd-oppervlak-boring').value === '39,5');
   await off.close();
 });
 

@@ -6,6 +6,7 @@
 // line; then the results only one engine has, and the page's pictures drawn
 // with both engines, one solid and one dashed. Every number is the core's
 // text; the names are the visitor's, always as text.
+import * as current from './current.js';
 import { toDom } from '../pictures/svg.js';
 
 function node(name, attributes = {}, text) {
@@ -78,7 +79,7 @@ function onlyList(only, engine, name, say) {
   return [node('h4', {}, say('onlyIn', { name })), dl];
 }
 
-export async function showComparison(place, answer, names, say, drawer) {
+async function showComparison(place, answer, names, say, drawer) {
   const parts = [];
   for (const page of answer.pages) {
     const id = `compare-${page.key}`;
@@ -113,4 +114,27 @@ export async function showComparison(place, answer, names, say, drawer) {
     parts.push(section);
   }
   place.replaceChildren(...parts);
+}
+
+// The button "Vergelijk": the two engines chosen (the one worked on as it
+// is now) compared by the core in one crossing, every page at once.
+export function comparison(ctx) {
+  const { root, page, say } = ctx;
+  const place = root.querySelector('.compare-answer');
+  const drawers = {};
+  const drawer = (module) => {
+    drawers[module] ??= import(`../pictures/${module}.js`).then((m) => m.default);
+    return drawers[module];
+  };
+  ctx.actions.compare = async () => {
+    await current.flush();
+    const engines = await ctx.all();
+    const [a, b] = ctx.selects.map((s) => engines.find((e) => e.id === s.value));
+    if (!a || !b) return;
+    const core = await page.core();
+    if (!core) return;
+    const answer = JSON.parse(core.comparePages(JSON.stringify(a.pages ?? {}), JSON.stringify(b.pages ?? {}), page.separator()));
+    await showComparison(place, answer, [a.name, b.name], say, drawer);
+    page.announce([{ text: `${root.querySelector('#engines-compare-title').textContent}: ${a.name}, ${b.name}` }]);
+  };
 }

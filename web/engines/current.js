@@ -9,6 +9,7 @@
 // 'tolvana-engine-loaded'. It knows no page: only fields by name, choices by
 // name and value, and the defaults the page was built with.
 import { openStore } from './store.js';
+import { valuesOf as pageValues } from '../pages/form_fields.js';
 
 const pages = new Map(); // page key -> { panel, fields, radios }
 const listeners = new Set();
@@ -52,12 +53,7 @@ function dropJournal() {
   }
 }
 
-export function valuesOf({ fields, radios }) {
-  const values = {};
-  for (const field of fields) values[field.name] = field.value;
-  for (const radio of radios) if (radio.checked) values[radio.name] = radio.value;
-  return values;
-}
+const valuesOf = ({ fields, radios }) => pageValues(fields, radios);
 
 // The engine's texts into a page: a key it lacks is the field's default.
 // At the start only fields nothing has been typed into are filled.
@@ -103,7 +99,8 @@ async function save() {
   }
   const saving = changes;
   await put(engine);
-  if (saving === changes) dropJournal();
+  // Without a store the journal is all that keeps the engine across a reload.
+  if (store && saving === changes) dropJournal();
 }
 
 async function put(e) {
@@ -149,7 +146,6 @@ export function theStore() {
 
 // Saved now: before another engine is opened, and as the page goes away.
 export function flush() {
-  if (loaded) dirty = dirty || timer !== null;
   return save().catch(() => {});
 }
 document.addEventListener('visibilitychange', () => {
@@ -177,7 +173,6 @@ export function describe({ name, note }) {
   if (note !== undefined) engine.note = note;
   engine.changed = new Date().toISOString();
   tell();
-  dirty = true;
   later();
 }
 
@@ -226,7 +221,7 @@ export async function start({ pageKeys, blank, migrate, onFailure }) {
   engine.pages = inputs();
   tell();
   if (!all.length || dirty) {
-    const stored = await put(engine).then(() => true, () => false);
+    const stored = await put(engine).then(() => Boolean(store), () => false);
     if (stored && kept) dropJournal();
   } else if (kept) {
     dropJournal();
