@@ -138,6 +138,7 @@ const services = {
   separator: () => separator,
   showBox,
   announce,
+  core: whenCore, // the core once it has arrived, or null (the failure said)
   // A page's Bereken handler around its computation: one click at a time,
   // none while a box is open, run once the core is there; an exception in it
   // becomes the failure report.

@@ -33,33 +33,6 @@ std::string writeBound(double value, std::string_view separator)
                                                                  : writeSignificant(value, 4, separator);
 }
 
-std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& parts)
-{
-    std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find('{', at);
-        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
-        if (close == std::string_view::npos) {
-            out += text.substr(at);
-            break;
-        }
-        out += text.substr(at, open - at);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        bool found = false;
-        for (const auto& [key, value] : parts)
-            if (key == name) {
-                out += value;
-                found = true;
-                break;
-            }
-        if (!found)
-            out += text.substr(open, close - open + 1);
-        at = close + 1;
-    }
-    return out;
-}
-
 struct Place {
     const Group* group;
     const Field* field;
@@ -138,6 +111,33 @@ void check(const Field& field, const std::string& key, double value, std::string
 }
 
 } // namespace
+
+std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& parts)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        bool found = false;
+        for (const auto& [key, value] : parts)
+            if (key == name) {
+                out += value;
+                found = true;
+                break;
+            }
+        if (!found)
+            out += text.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return out;
+}
 
 std::string fullKey(const Group& group, const Field& field)
 {

@@ -147,6 +147,11 @@ class Outputs {
 //    "pictures": {key: the page's picture data}}
 json::Json click(const Page& page, std::span<const Message> common, const Texts& texts, std::string_view separator);
 
+// A sentence with its {name} placeholders filled by their parts; one
+// without a part stays as it is.
+//   fill("'{text}' is geen getal.", {{"text", "4o"}}) -> "'4o' is geen getal."
+std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& parts);
+
 // The field's name in a message: its label without the colon, and the group's
 // name in brackets: "Vensterhoogte (hoofduitlaat)".
 std::string fieldName(const Page& page, std::string_view field);

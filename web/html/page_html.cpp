@@ -3,7 +3,8 @@
 //   tolvana_page_html TEMPLATE.html OUTPUT.html
 // The template's markers <!--tabs-->, <!--panels--> and <!--modules--> are
 // replaced by the tab strip, the panels and the preloads of the panels'
-// script modules; @FAILURE_TITLE@ by the failure report's title.
+// script modules, <!--engines--> by the engines' notices above the tabs;
+// @FAILURE_TITLE@ by the failure report's title.
 #include "html_text.h"
 #include "information_text.h"
 #include "page_layout.h"
@@ -36,6 +37,7 @@ std::vector<Panel> allPanels()
     for (const tolvana::form::Page* page : tolvana::web_pages::pages())
         panels.push_back(tolvana::html::formPanel(*page));
     panels.push_back(tolvana::html::pipePanel());
+    panels.push_back(tolvana::html::enginesPanel());
     panels.push_back(tolvana::html::informationPanel());
     return panels;
 }
@@ -72,6 +74,7 @@ std::string page(std::string text)
     replace(text, "<!--tabs-->", tabs);
     replace(text, "<!--panels-->", bodies);
     replace(text, "<!--modules-->", modules);
+    replace(text, "<!--engines-->", tolvana::html::enginesNotices());
     replace(text, "@FAILURE_TITLE@", escape(tolvana::information::kApplicationTitle));
     return text;
 }

@@ -8,7 +8,8 @@
 // before are marked as belonging to the inputs before. Nothing here writes a
 // number or knows a page.
 import { toDom } from '../pictures/svg.js';
-import { keep, recall, showDefaults, valuesOf } from './form_fields.js';
+import { attach } from '../engines/current.js';
+import { showDefaults, valuesOf } from './form_fields.js';
 
 function node(name, attributes = {}, text) {
   const e = document.createElement(name);
@@ -83,19 +84,21 @@ export default function formPage(panel, page) {
   const stale = results.querySelector('.form-stale');
   const answerPlace = results.querySelector('.form-answer');
   const picturePlace = results.querySelector('.form-pictures');
-  const storageKey = `tolvana.page.${pageKey}`;
   const byKey = (key) => fields.find((f) => f.name === key);
 
   showDefaults(fields, page.separator());
-  recall(storageKey, fields, radios);
-  const remember = () => keep(storageKey, fields, radios);
+  // The inputs belong to the engine being worked on, kept as they change.
+  const remember = attach(panel, pageKey, fields, radios);
 
   // A folded group opens when it holds a text of its own; one emptied with
   // its button (its count blank too) stays folded.
-  for (const details of panel.querySelectorAll('details.form-optional')) {
+  function unfoldFilled() {
     const typed = (f) => f.value.trim() !== '' && f.value !== f.defaultValue;
-    if ([...details.querySelectorAll('input[data-field]')].some(typed)) details.open = true;
+    for (const details of panel.querySelectorAll('details.form-optional')) {
+      if ([...details.querySelectorAll('input[data-field]')].some(typed)) details.open = true;
+    }
   }
+  unfoldFilled();
 
   // --- The failed field: marked, and described by the message ------------
   function unmark(field) {
@@ -130,6 +133,13 @@ export default function formPage(panel, page) {
     remember();
   });
   panel.addEventListener('change', remember);
+
+  // Another engine's texts in the fields: its marks and results are not theirs.
+  panel.addEventListener('tolvana-engine-loaded', () => {
+    for (const field of fields) unmark(field);
+    results.hidden = true;
+    unfoldFilled();
+  });
 
   // --- Fields from the first page, by the pairs the page was built with ----
   const takeOver = panel.querySelector('.form-take');
