@@ -216,32 +216,19 @@ struct Row {
     double size;
 };
 
-const Json* blockOf(const Json& answer, std::string_view key)
+// The element of `parent`'s array `list` whose `field` is `value`, or null.
+const Json* elementWith(const Json& parent, const char* list, const char* field, std::string_view value)
 {
-    const Json& blocks = *answer.find("blocks");
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        if (blocks[i].find("key")->string() == key)
-            return &blocks[i];
+    const Json& items = *parent.find(list);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].find(field)->string() == value)
+            return &items[i];
     return nullptr;
 }
 
-const Json* lineOf(const Json& block, std::string_view key)
-{
-    const Json& lines = *block.find("lines");
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("key")->string() == key)
-            return &lines[i];
-    return nullptr;
-}
-
-const Json* rowOf(const Json& block, std::string_view label)
-{
-    const Json& rows = *block.find("rows");
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].find("label")->string() == label)
-            return &rows[i];
-    return nullptr;
-}
+const Json* blockOf(const Json& answer, std::string_view key) { return elementWith(answer, "blocks", "key", key); }
+const Json* lineOf(const Json& block, std::string_view key) { return elementWith(block, "lines", "key", key); }
+const Json* rowOf(const Json& block, std::string_view label) { return elementWith(block, "rows", "label", label); }
 
 const Line* describedLine(const Page& page, std::string_view block, std::string_view line)
 {

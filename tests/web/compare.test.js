@@ -5,25 +5,17 @@
 // engines, named in the legend and in the text alternative; a refused
 // engine said; at 360 px one engine below the other with the difference
 // beside its per cent, at 1280 px a table; axe; the screenshot for the README.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, launch, open, shown, showPage, phone, desktop, root, shots, smallTargetsAndTexts } from './harness.js';
+import { open, shown, showPage, phone, desktop, root, shots, smallTargetsAndTexts, servedSite } from './harness.js';
 import { showEngines } from './engines_harness.js';
 
-let server;
 let browser;
 let address;
-
-before(async () => {
-  server = await serve();
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+servedSite(async (site) => {
+  ({ browser, address } = site);
 });
 
 const field = (page, pageKey, key) => page.locator(`#field-${pageKey}-${key.replace(/\./g, '-')}`);

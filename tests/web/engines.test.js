@@ -6,28 +6,22 @@
 // refused with its message and nothing changed; the stored fixture of
 // today's form opened by picking it and by dropping it; the tab at 360 and
 // 1280 px with axe, and its screenshot.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, open, shown, showPage, phone, desktop, root, shots, smallTargetsAndTexts } from './harness.js';
+import { open, shown, showPage, phone, desktop, root, shots, smallTargetsAndTexts, servedSite } from './harness.js';
 import { fillEverything, inputs, saved, showEngines, listed, stored } from './engines_harness.js';
 
-let server;
 let browser;
 let address;
 let work;
-
-before(async () => {
-  server = await serve();
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
+servedSite(async (site) => {
+  ({ browser, address } = site);
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'tolvana-engines-'));
 });
-after(async () => {
-  await browser?.close();
-  server?.close();
+after(() => {
   fs.rmSync(work, { recursive: true, force: true });
 });
 

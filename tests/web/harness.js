@@ -1,5 +1,6 @@
 // A static server for the built page on 127.0.0.1, and Debian's Chromium
 // driven by Playwright (no browser is downloaded).
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 import http from 'node:http';
 import fs from 'node:fs';
@@ -156,4 +157,20 @@ export function smallTargetsAndTexts(scope, { targets, texts }) {
       .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.textContent);
     return { tooSmall, texts: small };
   }, [targets, texts]);
+}
+
+// The site served and a browser launched for one test file, before its first
+// test, and both closed after its last; `started` hears of them.
+export function servedSite(started) {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serve();
+    browser = await launch();
+    await started({ browser, address: `http://127.0.0.1:${server.address().port}/` });
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
 }

@@ -3,27 +3,18 @@
 // two boxes, the Enter rule, the help line, offline use, the accessibility
 // check and screenshots; and the page's core against the desktop's on
 // thousands of random clicks.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, open, shown, showPage, type, phone, phoneWidths, desktop, root, shots, contrast, smallTargetsAndTexts,
-} from './harness.js';
+  open, shown, showPage, type, phone, phoneWidths, desktop, root, shots, contrast, smallTargetsAndTexts, servedSite } from './harness.js';
 
-let server;
 let browser;
 let address;
-
-before(async () => {
-  server = await serve();
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+servedSite(async (site) => {
+  ({ browser, address } = site);
 });
 
 const P1 = 'Spoel-/uitlaattiming', P2 = 'Inlaattiming', P3 = 'Poortbreedte', P4 = 'Snelheid, toeren';

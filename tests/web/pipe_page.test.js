@@ -5,27 +5,18 @@
 // the SVG and DXF downloads, the sheets printed at 100 % and measured in the
 // PDF, the pipe kept across a reload, the first page's timing taken over,
 // and the layout: phone widths, axe, light and dark, screenshots.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots, contrast, smallTargetsAndTexts,
-} from './harness.js';
+  open, shown, showPage, phone, phoneWidths, desktop, root, shots, contrast, smallTargetsAndTexts, servedSite } from './harness.js';
 
-let server;
 let browser;
 let address;
-
-before(async () => {
-  server = await serve();
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+servedSite(async (site) => {
+  ({ browser, address } = site);
 });
 
 const PIPE = 'Uitlaat';

@@ -7,27 +7,18 @@
 // pictures and their text alternatives, remembering across a reload, taking
 // the engine from the first page, emptying a folded group, the phone widths,
 // axe and screenshots.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, open, shown, showPage, phone, phoneWidths, desktop, root, shots, smallTargetsAndTexts,
-} from './harness.js';
+  open, shown, showPage, phone, phoneWidths, desktop, root, shots, smallTargetsAndTexts, servedSite } from './harness.js';
 
 const PAGE = 'Tijd-oppervlak';
-let server;
 let browser;
 let address;
-
-before(async () => {
-  server = await serve();
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+servedSite(async (site) => {
+  ({ browser, address } = site);
 });
 
 // --- The reference engines ----------------------------------------------------
