@@ -2,8 +2,9 @@
 // that the browser draws every page before the core has arrived.
 //   tolvana_page_html TEMPLATE.html OUTPUT.html
 // The template's markers <!--tabs-->, <!--panels--> and <!--modules--> are
-// replaced by the tab strip, the panels and the preloads of the panels'
-// script modules; @FAILURE_TITLE@ by the failure report's title.
+// replaced by the tab strip, the panels and the preloads of the script
+// modules of the panels that compute with the core (the others are loaded
+// when first needed); @FAILURE_TITLE@ by the failure report's title.
 #include "html_text.h"
 #include "information_text.h"
 #include "page_layout.h"
@@ -65,8 +66,10 @@ std::string page(std::string text)
                   attribute("data-help", panel.help) +
                   (panel.module.empty() ? std::string() : attribute("data-module", panel.module)) +
                   (panel.page.empty() ? std::string() : attribute("data-page", panel.page)) +
+                  (panel.core.empty() ? std::string() : attribute("data-core", panel.core)) +
                   (shown ? "" : " hidden") + ">\n" + panel.body + "</section>\n";
-        if (!panel.module.empty() && preloaded.insert(panel.module).second)
+        // Only the modules of the pages the core computes: the others load when first needed.
+        if (!panel.module.empty() && panel.core.empty() && preloaded.insert(panel.module).second)
             modules += "<link rel=\"modulepreload\"" + attribute("href", "pages/" + panel.module + ".js") + ">\n";
     }
     replace(text, "<!--tabs-->", tabs);

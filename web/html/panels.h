@@ -13,6 +13,8 @@ struct Panel {
     std::string caption; // the tab's caption
     std::string module;  // the script module that runs the panel, "" for none
     std::string page;    // a web-only page's key, for its module and the core
+    std::string core;    // the WebAssembly module its clicks compute with: "" for the core, "pages" for the
+                         // web edition's own pages, loaded when first needed
     std::string body;    // the panel's content
     std::string classes; // extra classes of the panel
     std::string help;    // id of the element with the help text over its background
