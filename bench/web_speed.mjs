@@ -75,7 +75,13 @@ async function timedVisit(context, name, rate) {
     return first !== undefined && contentful !== undefined && ready !== undefined
       && { first, contentful, ready: Math.max(ready, contentful) };
   }, null, { polling: 50, timeout: 60000 }).then((handle) => handle.jsonValue());
-  return { page, devtools, times };
+  // The gzip bodies of what the page asked for before its mark.
+  const bytes = await page.evaluate(() => {
+    const mark = performance.getEntriesByName('tolvana-ready', 'mark')[0].startTime;
+    const asked = performance.getEntriesByType('resource').filter((entry) => entry.startTime <= mark);
+    return [...performance.getEntriesByType('navigation'), ...asked].reduce((sum, entry) => sum + entry.encodedBodySize, 0);
+  });
+  return { page, devtools, times, bytes };
 }
 
 // Ms from the click on the tab of Tijd-oppervlak until that page can compute.
@@ -90,12 +96,13 @@ async function openTimeArea(page) {
 }
 
 // One cold and one warm visit in a new profile; the bytes of the cold one
-// until the first click can compute, and until its service worker is active.
+// until the first click can compute (what the page asked for before its
+// mark), and until its service worker is active (what the host sent).
 async function measure(name, rate) {
   const context = await browser.newContext({ viewport, locale: 'nl-NL' });
   servers[name].bytesSent = 0;
   const cold = await timedVisit(context, name, rate);
-  const readyBytes = servers[name].bytesSent;
+  const readyBytes = cold.bytes;
   const opening = {};
   if (name === 'page') opening.cold = await openTimeArea(cold.page);
   await cold.page.evaluate(async (hasWorker) => {

@@ -20,7 +20,7 @@ const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline'
   'disabled-by-default-v8.wasm.detailed', 'blink.user_timing', 'loading', 'ServiceWorker', 'toplevel'];
 
 // The files whose arrival the table shows, in the order a first page needs them.
-const files = ['style.css', 'app.js', 'boxes.js', 'pages/calculation.js', 'tolvana_core.js', 'tolvana_core.wasm',
+const files = ['style.css', 'modules.js', 'app.js', 'boxes.js', 'pages/calculation.js', 'tolvana_core.js', 'tolvana_core.wasm',
   'tolvana_pages.js', 'tolvana_pages.wasm'];
 
 // What the main thread does, by the trace's names; time in an event is

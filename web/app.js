@@ -6,6 +6,7 @@
 // its clicks compute with (none: the core). No text, title or rule of the
 // calculator lives here.
 import { announce, boxOpen, failureTitle, showBox } from './boxes.js';
+import { instantiate, modules } from './modules.js';
 
 const tabs = [...document.querySelectorAll('#tabs [role="tab"]')];
 const panels = tabs.map((tab) => document.getElementById(tab.getAttribute('aria-controls')));
@@ -41,38 +42,16 @@ document.getElementById('panels').addEventListener('focusin', followHelp);
 
 // --- The WebAssembly modules ------------------------------------------------
 // The core, which the calculation pages compute with, is loaded with the
-// page: its loader script, then its WebAssembly, streamed while the page is
-// already drawn. The web edition's own pages compute with a module of their
-// own, loaded when one of them is first opened or once the browser is idle
-// after the first page is ready, so a visitor of the first page never waits
-// for it. A failure is said, while a page that needs the module is shown,
-// with a button to try again.
-const modules = {
-  core: { script: 'tolvana_core.js', factory: 'TolvanaCore', global: 'tolvanaCore' },
-  pages: { script: 'tolvana_pages.js', factory: 'TolvanaPages', global: 'tolvanaPages' },
-};
+// page (modules.js starts it from the page's head); the web edition's own
+// pages compute with a module of their own, loaded when one of them is first
+// opened or once the browser is idle after the first page is ready, so a
+// visitor of the first page never waits for it. A failure is said, while a
+// page that needs the module is shown, with a button to try again.
 for (const module of Object.values(modules)) {
   Object.assign(module, { instance: null, loading: null, failure: null, failureSaid: false });
 }
 const needs = (panel) => modules[panel.dataset.core || 'core'];
 
-function loadScript(src) {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = src;
-    script.onload = resolve;
-    script.onerror = () => {
-      script.remove();
-      reject(new Error(`${src} could not be loaded`));
-    };
-    document.head.append(script);
-  });
-}
-async function instantiate({ script, factory }) {
-  if (typeof WebAssembly !== 'object') throw new Error('this browser runs no WebAssembly');
-  if (typeof window[factory] !== 'function') await loadScript(script);
-  return window[factory]();
-}
 // The module, loading it the first time and again after a failure; null
 // (and the failure said) if it cannot be loaded.
 function load(module) {
@@ -80,7 +59,9 @@ function load(module) {
   module.failure = null;
   module.failureSaid = false;
   showNotice();
-  module.loading = instantiate(module).then((instance) => {
+  const attempt = module.started ?? instantiate(module);
+  module.started = null; // begun by modules.js; a second attempt is a new one
+  module.loading = attempt.then((instance) => {
     module.instance = instance;
     window[module.global] = instance; // for the tests, which compare the core with the desktop's
     return instance;
@@ -93,9 +74,16 @@ function load(module) {
 }
 
 // --- The panels' scripts ---------------------------------------------------
-// The calculation pages' script runs at once; a web-only page's when the
-// page is first opened or once the browser is idle. A script that cannot be
-// loaded is said too; trying again then loads the page anew.
+// The calculation pages' script runs at once. A web-only page's content is
+// put in place (from the <template> it was written in) and its script run
+// when the page is first opened; the script is fetched before that, once the
+// browser is idle. A script that cannot be loaded is said too; trying again
+// then loads the page anew.
+const imported = new Map(); // a script's name: the promise of its module
+function importScript(name) {
+  if (!imported.has(name)) imported.set(name, import(`./pages/${name}.js`));
+  return imported.get(name);
+}
 const scripts = new Map(); // panel: the promise of its script having run (false: it could not)
 const ran = new Set();
 let scriptFailure = null;
@@ -103,7 +91,9 @@ function runScript(panel) {
   const name = panel.dataset.module;
   if (!name) return Promise.resolve(true);
   if (!scripts.has(panel)) {
-    scripts.set(panel, import(`./pages/${name}.js`).then((module) => {
+    const template = panel.querySelector(':scope > template');
+    if (template) template.replaceWith(template.content);
+    scripts.set(panel, importScript(name).then((module) => {
       module.default(panel, servicesFor(panel));
       ran.add(panel);
       return true;
@@ -173,6 +163,7 @@ async function whenLoaded(module) {
 // --- The tab strip ------------------------------------------------------------
 // Arrows go round, Home and End go to the first and last.
 function selectTab(index, moveFocus) {
+  openPanel(panels[index]);
   tabs.forEach((tab, i) => {
     const selected = i === index;
     tab.setAttribute('aria-selected', String(selected));
@@ -181,7 +172,6 @@ function selectTab(index, moveFocus) {
   });
   tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
   if (moveFocus) tabs[index].focus();
-  openPanel(panels[index]);
   showNotice();
 }
 tabs.forEach((tab, index) => {
@@ -249,7 +239,8 @@ function servicesFor(panel) {
 
 // --- The start ---------------------------------------------------------------
 // The first page can compute once the core is there and the calculation
-// pages' script has run; the rest follows when the browser is idle.
+// pages' script has run; the separator, the other pages' scripts and their
+// module follow when the browser is idle, so they are there when needed.
 const first = panels.filter((panel) => panel.dataset.module && !panel.dataset.core);
 function loadCore() {
   load(modules.core).then(async (core) => {
@@ -258,9 +249,10 @@ function loadCore() {
     performance.mark('tolvana-ready');
     document.body.dataset.ready = 'true';
     whenIdle(() => {
+      currentSeparator();
       for (const panel of panels) {
         if (!panel.dataset.module) continue;
-        runScript(panel);
+        importScript(panel.dataset.module).catch(() => {}); // said when the page is opened
         load(needs(panel));
       }
     });

@@ -2,9 +2,10 @@
 // that the browser draws every page before the core has arrived.
 //   tolvana_page_html TEMPLATE.html OUTPUT.html
 // The template's markers <!--tabs-->, <!--panels--> and <!--modules--> are
-// replaced by the tab strip, the panels and the preloads of the script
-// modules of the panels that compute with the core (the others are loaded
-// when first needed); @FAILURE_TITLE@ by the failure report's title.
+// replaced by the tab strip, the panels (the web edition's own pages inside
+// a <template>, put in place when first opened) and the preloads of the
+// script modules of the panels that compute with the core (the others are
+// loaded when first needed); @FAILURE_TITLE@ by the failure report's title.
 #include "html_text.h"
 #include "information_text.h"
 #include "page_layout.h"
@@ -58,6 +59,12 @@ std::string page(std::string text)
         const Panel& panel = panels[i];
         const std::string n = std::to_string(i), tab = "tab-" + n, id = "panel-" + n;
         const bool shown = panel.shownAtStart;
+        // A page of the web edition's own is kept in a <template> and put in
+        // place when it is first opened: its many fields would otherwise be
+        // styled and scanned by the browser (for form filling) before the
+        // first page can compute.
+        const bool later = !panel.core.empty() && !shown;
+        const std::string body = later ? "<template>\n" + panel.body + "</template>\n" : panel.body;
         tabs += "<button type=\"button\" role=\"tab\" class=\"tab\"" + attribute("id", tab) +
                 attribute("aria-controls", id) + attribute("aria-selected", shown ? "true" : "false") +
                 attribute("tabindex", shown ? "0" : "-1") + ">" + escape(panel.caption) + "</button>\n";
@@ -67,7 +74,7 @@ std::string page(std::string text)
                   (panel.module.empty() ? std::string() : attribute("data-module", panel.module)) +
                   (panel.page.empty() ? std::string() : attribute("data-page", panel.page)) +
                   (panel.core.empty() ? std::string() : attribute("data-core", panel.core)) +
-                  (shown ? "" : " hidden") + ">\n" + panel.body + "</section>\n";
+                  (shown ? "" : " hidden") + ">\n" + body + "</section>\n";
         // Only the modules of the pages the core computes: the others load when first needed.
         if (!panel.module.empty() && panel.core.empty() && preloaded.insert(panel.module).second)
             modules += "<link rel=\"modulepreload\"" + attribute("href", "pages/" + panel.module + ".js") + ">\n";
