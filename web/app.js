@@ -74,15 +74,26 @@ function load(module) {
 }
 
 // --- The panels' scripts ---------------------------------------------------
-// The calculation pages' script runs at once. A web-only page's content is
-// put in place (from the <template> it was written in) and its script run
-// when the page is first opened; the script is fetched before that, once the
-// browser is idle. A script that cannot be loaded is said too; trying again
-// then loads the page anew.
+// The calculation pages' script runs at once. A web-only page's content
+// (written by the build in its own file, the panel's data-content) is put in
+// place and its script run when the page is first opened; both are fetched
+// before that, once the browser is idle. What cannot be loaded is said too;
+// trying again then loads the page anew.
 const imported = new Map(); // a script's name: the promise of its module
 function importScript(name) {
   if (!imported.has(name)) imported.set(name, import(`./pages/${name}.js`));
   return imported.get(name);
+}
+const contents = new Map(); // panel: the promise of its content's HTML (null: in the page already)
+function contentOf(panel) {
+  const url = panel.dataset.content;
+  if (!contents.has(panel)) {
+    contents.set(panel, url ? fetch(url).then((response) => {
+      if (!response.ok) throw new Error(`${url} could not be loaded (${response.status})`);
+      return response.text();
+    }) : Promise.resolve(null));
+  }
+  return contents.get(panel);
 }
 const scripts = new Map(); // panel: the promise of its script having run (false: it could not)
 const ran = new Set();
@@ -91,9 +102,8 @@ function runScript(panel) {
   const name = panel.dataset.module;
   if (!name) return Promise.resolve(true);
   if (!scripts.has(panel)) {
-    const template = panel.querySelector(':scope > template');
-    if (template) template.replaceWith(template.content);
-    scripts.set(panel, importScript(name).then((module) => {
+    scripts.set(panel, Promise.all([contentOf(panel), importScript(name)]).then(([content, module]) => {
+      if (content !== null) panel.innerHTML = content;
       module.default(panel, servicesFor(panel));
       ran.add(panel);
       return true;
@@ -250,11 +260,11 @@ function loadCore() {
     document.body.dataset.ready = 'true';
     whenIdle(() => {
       currentSeparator();
-      for (const panel of panels) {
-        if (!panel.dataset.module) continue;
-        importScript(panel.dataset.module).catch(() => {}); // said when the page is opened
-        load(needs(panel));
-      }
+      const fetched = panels.filter((panel) => panel.dataset.module).flatMap((panel) => [
+        contentOf(panel), importScript(panel.dataset.module), load(needs(panel)),
+      ]);
+      // Failures are said when the page is opened; the tests wait for this.
+      Promise.allSettled(fetched).then(() => { document.body.dataset.prepared = 'true'; });
     });
   });
 }

@@ -21,16 +21,20 @@ async function fetchExact([path, integrity]) {
   }
 }
 
-// A visit to the page is answered from this build's cache by the browser
-// itself, without waiting for this worker to start (static routing, where
-// the browser has it; a miss goes to the network). Only the page's own
-// address: what a visit to any other is answered with, the worker decides.
+// A visit to the page and its look are answered from this build's cache by
+// the browser itself, without waiting for this worker to start (static
+// routing, where the browser has it; a miss goes to the network), so a
+// returning visitor sees the page drawn while the worker starts. A visit is
+// always the newest build's, and a page asks for its look only as it opens;
+// what a page already open asks for later (its other pages' code), the
+// worker answers from that page's own build.
 function visitRoutes() {
   const scope = new URL(self.registration.scope).pathname;
-  return [scope, `${scope}index.html`].map((pathname) => ({
-    condition: { requestMode: 'navigate', urlPattern: { pathname, search: '' } },
-    source: { cacheName: VERSION },
-  }));
+  const fromCache = (condition) => ({ condition, source: { cacheName: VERSION } });
+  return [
+    ...[scope, `${scope}index.html`].map((pathname) => fromCache({ requestMode: 'navigate', urlPattern: { pathname, search: '' } })),
+    fromCache({ urlPattern: { pathname: `${scope}style.css` } }),
+  ];
 }
 
 self.addEventListener('install', (event) => {
