@@ -3,6 +3,7 @@
 // chamber and its target, the crankcase; the rules' sentences, the result
 // blocks and the words of the squish velocity's curve. computeHead
 // (calc/cylinder/head_page.h) reads the fields by these keys.
+#include "engine_fields.h"
 #include "web_pages.h"
 
 #include "cylinder/head_page.h"
@@ -41,11 +42,10 @@ const form::Choice kTargetChoice{key::kTarget, "Compressieruimte berekenen voor:
 
 // clang-format off
 const form::Field kEngine[] = {
-    {key::kBore, "Boring:", "mm", "40", "De diameter van de cilinder in millimeters.", true, above(0)},
-    {key::kStroke, "Slag:", "mm", "39,2", "De slag van de zuiger in millimeters.", true, above(0)},
-    {key::kRod, "Drijfstanglengte:", "mm", "85", "De lengte van de drijfstang van hart tot hart in millimeters.", true, above(0)},
-    {key::kDeck, "Deck:", "mm", "0,5",
-     "Afstand van de bovenkant van de cilinder tot de zuigerkop in het bovenste dode punt, in millimeters. Leeg telt als 0."},
+    kBoreField,
+    kStrokeField,
+    kRodField,
+    kDeckField,
     {key::kSpeed, "Toerental:", "rpm", "12000",
      "Het toerental in omwentelingen per minuut waarbij de squishsnelheid geldt.", true, above(0)},
     {key::kExhaustTiming, "Uitlaattiming:", "graden", "185",

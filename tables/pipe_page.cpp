@@ -29,7 +29,8 @@ constexpr std::array<FieldRow, pipe::kFieldCount> kFields{{
      "de poortlengte in de cilinder"},
     {Field::Thickness, "PlaatdikteEdit", "Plaatdikte:", "mm", "0",
      "De dikte van de plaat in millimeters. De uitslag volgt het hart van de plaat: bij binnenmaten d + t, "
-     "bij buitenmaten d \u2212 t. 0 of leeg: de diameters gelden zoals ingevuld.",
+     "bij buitenmaten d \u2212 t. De buis moet van binnen wijder zijn dan de plaat dik is. 0 of leeg: de "
+     "diameters gelden zoals ingevuld.",
      "de plaatdikte"},
     {Field::SeamAllowance, "NaadtoeslagEdit", "Naadtoeslag:", "mm", "0",
      "Een strook in millimeters langs \u00e9\u00e9n rechte kant van elke uitslag, om te overlappen of te "
@@ -66,6 +67,8 @@ constexpr ResultRow kResults[] = {
     {"tunedFromFlange", "Gestemde lengte vanaf de flens:", "mm"},
     {"totalLength", "Lengte van de secties samen:", "mm"},
     {"difference", "Secties min gestemde lengte vanaf de flens:", "mm"},
+    {"baffleStart", "Begin van de tegenconus vanaf de flens:", "mm"},
+    {"baffleDifference", "Begin tegenconus min gestemde lengte vanaf de flens:", "mm"},
 };
 
 constexpr ResultRow kSectionResults[] = {
@@ -127,6 +130,10 @@ std::string message(const pipe::Rejected& rejected, std::string_view separator)
     const std::string who = subject(rejected.place);
     const std::string row = std::to_string(rejected.place.section + 1);
     switch (rejected.reason) {
+    case Rejection::NotANumber:
+        return capitalised(who) + ": '" + rejected.text + "' is geen getal.";
+    case Rejection::TooLarge:
+        return capitalised(who) + ": het getal is te groot.";
     case Rejection::Blank:
         return "Vul " + who + " in.";
     case Rejection::NotPositive:
@@ -140,15 +147,20 @@ std::string message(const pipe::Rejected& rejected, std::string_view separator)
                writeFixed(-kCelsiusZero, 2, separator) + " \u00b0C).";
     case Rejection::PortLongerThanTuned:
         return capitalised(who) + " moet korter zijn dan de gestemde lengte vanaf de zuiger.";
-    case Rejection::ThickerThanDiameter:
-        return capitalised(who) + " is een buitenmaat en moet groter zijn dan de plaatdikte.";
+    case Rejection::InsideNotOverThickness:
+        return capitalised(who) + " is een binnenmaat en moet groter zijn dan de plaatdikte; een nauwere buis laat "
+                                  "zich niet uit deze plaat rollen.";
+    case Rejection::OutsideNotOverThreeThickness:
+        return capitalised(who) + " is een buitenmaat en moet groter zijn dan drie keer de plaatdikte, zodat de "
+                                  "binnenmaat groter is dan de plaatdikte; een nauwere buis laat zich niet uit deze "
+                                  "plaat rollen.";
     case Rejection::AlmostCylinder:
         return "Sectie " + row +
                " is zo weinig taps dat de uitslag een straal van meer dan 1 km krijgt; maak de inlaat- en de "
                "uitlaatdiameter gelijk (een cilinder).";
     case Rejection::TooManySheets:
-        return "De uitslag van sectie " + row + " past niet op " + std::to_string(kMaxSheets) +
-               " vellen; controleer de lengte en de diameters.";
+        return "De uitslag van sectie " + row + " past niet op " + std::to_string(kMaxSheets) + " vellen; " + who +
+               " maakt haar te " + (rejected.place.column == Column::Length ? "lang." : "breed.");
     case Rejection::TooManySections:
         return "Een uitlaat heeft hier ten hoogste " + std::to_string(pipe::kMaxSections) + " secties.";
     }
@@ -186,6 +198,15 @@ std::vector<std::string> templateLines(const pipe::SectionResult& section, std::
     if (p.seamAllowance > 0)
         lines.back() += ", naadtoeslag " + writeFixed(p.seamAllowance, 2, separator) + " mm";
     return lines;
+}
+
+std::string sideViewLine(const pipe::SectionResult& section)
+{
+    const std::string diameters = section.inletText == section.outletText
+                                      ? section.inletText
+                                      : section.inletText + " \u2192 " + section.outletText;
+    return std::to_string(section.row + 1) + " " + sectionName(section) + ": lengte " + section.lengthText +
+           " mm, \u2300 " + diameters + " mm (hart plaat)";
 }
 
 std::string sheetCaption(int number, int count, int row, int column)

@@ -19,6 +19,15 @@ inline constexpr const char* kTitle = "Uitlaat";
 inline constexpr const char* kMeasuredFrom =
     "De gestemde lengte is gemeten vanaf het zuigeroppervlak bij de uitlaatpoort. Vul de lengte van het "
     "uitlaatkanaal in de cilinder in om haar vanaf de flens te krijgen; de secties tellen vanaf de flens.";
+// Under the results: from where each of them is measured, and why the
+// baffle cone's start is the length to compare.
+inline constexpr const char* kResultsMeasuredFrom =
+    "Vanaf de zuiger: vanaf het zuigeroppervlak bij de uitlaatpoort. Vanaf de flens: vanaf de flens van de "
+    "cilinder, waar sectie 1 begint. De tegenconus is de eerste sectie die nauwer wordt; bij haar begin kaatst "
+    "de drukgolf terug, en daar hoort de gestemde lengte vanaf de flens te eindigen.";
+inline constexpr const char* kNoBaffle =
+    "Geen tegenconus: geen van de secties wordt nauwer, dus er is geen begin van de tegenconus om met de "
+    "gestemde lengte te vergelijken.";
 
 struct FieldRow {
     pipe::Field field;
@@ -86,6 +95,10 @@ std::string sectionName(const pipe::SectionResult& section);
 // The lines that name and size a section on its template and in its DXF.
 std::vector<std::string> templateLines(const pipe::SectionResult& section, std::string_view separator);
 
+// The side view's words for a section: "2 Diffusor: lengte 160,00 mm,
+// ⌀ 31,00 → 46,00 mm (hart plaat)", the row's number first as in the drawing.
+std::string sideViewLine(const pipe::SectionResult& section);
+
 // "Vel 2 van 6 (rij 1, kolom 2)".
 std::string sheetCaption(int number, int count, int row, int column);
 
@@ -113,6 +126,6 @@ inline constexpr const char* kPrintHelp =
 
 inline constexpr const char* kRulerCaption = "100 mm: meet na dat het vel op werkelijke grootte (100 %) is afgedrukt";
 inline constexpr const char* kTemplatesTitle = "Sjablonen";
-inline constexpr const char* kSideViewTitle = "Zijaanzicht";
+inline constexpr const char* kSideViewTitle = "Zijaanzicht, diameters op het hart van de plaat";
 
 } // namespace tolvana::pipe_page

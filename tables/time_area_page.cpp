@@ -3,6 +3,7 @@
 // fields and choices, the rules' sentences, the result blocks and the words
 // of the two pictures. computeTimeArea (calc/cylinder/time_area_page.h)
 // reads the fields by these keys.
+#include "engine_fields.h"
 #include "web_pages.h"
 
 #include "cylinder/time_area_page.h"
@@ -30,11 +31,10 @@ const form::Section kSections[] = {
 
 // clang-format off
 const form::Field kEngine[] = {
-    {key::kBore, "Boring:", "mm", "40", "De diameter van de cilinder in millimeters.", true, above(0)},
-    {key::kStroke, "Slag:", "mm", "39,2", "De slag van de zuiger in millimeters.", true, above(0)},
-    {key::kRod, "Drijfstanglengte:", "mm", "85", "De lengte van de drijfstang van hart tot hart in millimeters.", true, above(0)},
-    {key::kDeck, "Deck:", "mm", "0,5",
-     "Afstand van de bovenkant van de cilinder tot de zuigerkop in het bovenste dode punt, in millimeters. Leeg telt als 0."},
+    kBoreField,
+    kStrokeField,
+    kRodField,
+    kDeckField,
     {key::kSpeed, "Toerental:", "rpm", "9000",
      "Het toerental van de krukas in omwentelingen per minuut waarbij de open tijden en de tijd-oppervlakken gelden.", true, above(0)},
 };
@@ -154,7 +154,6 @@ const form::Message kMessages[] = {
     {"mapWiderThanHalfBore", "de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring."},
     {"windowsDoNotFit",
      "{count} vensters van {width} mm breed passen niet naast elkaar rond een boring van {bore} mm."},
-    {"targetNotPositive", "het doel moet groter zijn dan 0."},
     {"targetWiderThanBore",
      "dit doel vraagt vensters die breder zijn dan de boring toelaat (of die niet naast elkaar rond de boring "
      "passen); kies een lager doel, een langere timing of meer vensters."},

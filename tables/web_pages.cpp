@@ -41,6 +41,25 @@ const form::Page* page(std::string_view key)
 
 std::span<const form::Message> commonMessages() { return kCommon; }
 
+std::string faultText(FailureKind kind)
+{
+    const auto sentence = [](std::string_view rule) {
+        for (const form::Message& m : kCommon)
+            if (m.rule == rule)
+                return std::string(m.text);
+        return std::string();
+    };
+    const std::string_view fault = kind == FailureKind::InvalidOperation ? rule::kInvalidOperation
+                                   : kind == FailureKind::DivisionByZero ? rule::kDivisionByZero
+                                   : kind == FailureKind::Underflow      ? rule::kUnderflow
+                                                                         : rule::kOverflow;
+    std::string text = sentence(rule::kFault);
+    const auto at = text.find("{fault}");
+    if (at != std::string::npos)
+        text.replace(at, 7, sentence(fault));
+    return text;
+}
+
 const char* takeOverEmptyText()
 {
     return "Niet overgenomen, want leeg op de pagina {page}: {fields}. Vul ze daar eerst in of bereken ze.";

@@ -2,7 +2,10 @@
 // and the sentences every such page's click shares.
 #pragma once
 
+#include "arithmetic/failure.h"
 #include "form/description.h"
+
+#include <string>
 
 #include <span>
 
@@ -14,6 +17,9 @@ const form::Page* page(std::string_view key);
 
 // The common rules' sentences (form/page_click.h).
 std::span<const form::Message> commonMessages();
+// The Dutch sentence of a floating-point fault in a formula, for a page
+// that has a click of its own.
+std::string faultText(FailureKind kind);
 
 extern const form::Page kTimeArea;
 extern const form::Page kHead;

@@ -5,6 +5,13 @@ file in millimetres that ezdxf's audit finds nothing wrong with, a closed cut
 outline whose arcs have the radii and sector angle the geometry gives, the
 seam's fold where it was asked for, and the pattern's name read back.
 
+And the sector's shape as a cutter would follow it: every arc about one
+centre, which is the apex the straight edges point at; each arc bulging
+away from it (its middle beyond its chord) and lying on the sector's side
+of the apex, which stands below the sector; the arcs on each radius turning
+through the sector's angle together, also where it is a hair short of a
+whole turn (no arc whose start and end are written alike).
+
   dxf_check.py PATH/TO/pipe_dxf_files FOLDER
 """
 import math
@@ -13,6 +20,7 @@ import subprocess
 import sys
 
 import ezdxf
+import ezdxf.math
 from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 
@@ -30,6 +38,93 @@ def ends(entity):
     return [entity.start_point, entity.end_point]
 
 
+def closure(entities):
+    """One closed outline: the ends that meet (within a micrometre) come in
+    pairs, or in twos of pairs where a sector closes to a hair of a whole
+    turn and its two straight edges lie on each other, and every entity is
+    joined to every other through them."""
+    problems = []
+    points = [(k, p) for k, e in enumerate(entities) for p in ends(e)]
+    group = list(range(len(points)))
+
+    def find(i):
+        while group[i] != i:
+            group[i] = group[group[i]]
+            i = group[i]
+        return i
+
+    for i, (_, p) in enumerate(points):
+        for j in range(i):
+            if p.isclose(points[j][1], abs_tol=1e-6):
+                group[find(i)] = find(j)
+    sizes = {}
+    for i in range(len(points)):
+        sizes[find(i)] = sizes.get(find(i), 0) + 1
+    for i, (_, p) in enumerate(points):
+        if find(i) == i and sizes[i] % 2:
+            problems.append(f"{sizes[i]} ends meet at {p}")
+    joined = {find(i): set() for i in range(len(points))}
+    for i, (k, _) in enumerate(points):
+        joined[find(i)].add(k)
+    reached, todo = {0}, [0]
+    while todo:
+        k = todo.pop()
+        for members in joined.values():
+            if k in members:
+                for m in members - reached:
+                    reached.add(m)
+                    todo.append(m)
+    if len(reached) != len(entities):
+        problems.append(f"{len(entities) - len(reached)} cut entities apart from the rest")
+    return problems
+
+
+def span_of(arc):
+    """Degrees an R12 ARC turns, counter-clockwise from its start angle."""
+    return (arc.dxf.end_angle - arc.dxf.start_angle) % 360
+
+
+def sector_shape(arcs, lines, r1, r2, angle):
+    problems = []
+    centre = arcs[0].dxf.center
+    for a in arcs:
+        if not a.dxf.center.isclose(centre, abs_tol=1e-6):
+            problems.append(f"arc about {a.dxf.center}, another about {centre}")
+    # The straight edges from arc to arc run along radii: through the centre.
+    radial = 0
+    for line in lines:
+        p, q = line.dxf.start, line.dxf.end
+        ends = sorted([(p - centre).magnitude, (q - centre).magnitude])
+        if math.isclose(ends[0], r1, abs_tol=1e-6) and math.isclose(ends[1], r2, abs_tol=1e-6):
+            radial += 1
+            off = abs((q - p).cross(centre - p).z) / (q - p).magnitude
+            if off > 1e-6:
+                problems.append(f"edge {p} {q} passes the arcs' centre {off} mm off")
+    if radial == 0:
+        problems.append("no straight edge runs from arc to arc")
+    turned = {r1: 0.0, r2: 0.0}
+    for a in arcs:
+        span = span_of(a)
+        radius = min(turned, key=lambda r: abs(r - a.dxf.radius))
+        turned[radius] += span
+        if not 0 < span < 180:
+            problems.append(f"an arc of {span} degrees")
+            continue
+        start, end = a.start_point, a.end_point
+        middle_angle = math.radians(a.dxf.start_angle + span / 2)
+        middle = centre + ezdxf.math.Vec3(math.cos(middle_angle), math.sin(middle_angle), 0) * a.dxf.radius
+        side = lambda p: (end - start).cross(p - start).z  # noqa: E731
+        if not side(middle) * side(centre) < 0:
+            problems.append(f"the arc r {a.dxf.radius} from {a.dxf.start_angle} bulges towards its centre")
+        off_axis = math.degrees(math.atan2(middle.x - centre.x, middle.y - centre.y))
+        if abs(off_axis) > angle / 2 + 1e-6:
+            problems.append(f"an arc's middle {off_axis} degrees off the sector's axis")
+    for radius, total in turned.items():
+        if not math.isclose(total, angle, abs_tol=1e-6):
+            problems.append(f"the arcs of r {radius} turn {total} degrees, expected {angle}")
+    return problems
+
+
 def check(path, d1, d2, h, seam, name):
     doc = ezdxf.readfile(path)
     problems = []
@@ -45,12 +140,8 @@ def check(path, d1, d2, h, seam, name):
     folds = [e for e in msp if e.dxf.layer == "VOUWLIJN"]
     # R12 text is ANSI: other characters stand as \U+XXXX, a percent as %%%.
     texts = [decode_dxf_unicode(e.plain_text()) for e in msp if e.dxftype() == "TEXT"]
-    # Closed: every end meets exactly one other end.
     points = [p for e in cut for p in ends(e)]
-    for i, p in enumerate(points):
-        meeting = sum(1 for j, q in enumerate(points) if j != i and p.isclose(q, abs_tol=1e-6))
-        if meeting != 1:
-            problems.append(f"end {p} meets {meeting} others")
+    problems += closure(cut)
     arcs = [e for e in cut if e.dxftype() == "ARC"]
     if d1 == d2:
         if arcs:
@@ -60,13 +151,10 @@ def check(path, d1, d2, h, seam, name):
             problems.append(f"rectangle width {max(xs) - min(xs)}")
     else:
         r1, r2, angle = expected(d1, d2, h)
-        radii = sorted(a.dxf.radius for a in arcs)
+        radii = sorted({round(a.dxf.radius, 6) for a in arcs})
         if len(radii) != 2 or not (math.isclose(radii[0], r1, abs_tol=1e-6) and math.isclose(radii[1], r2, abs_tol=1e-6)):
             problems.append(f"radii {radii}, expected {r1}, {r2}")
-        for a in arcs:
-            span = (a.dxf.end_angle - a.dxf.start_angle) % 360
-            if not math.isclose(span, angle, abs_tol=1e-6):
-                problems.append(f"arc spans {span}, expected {angle}")
+        problems += sector_shape(arcs, [e for e in cut + folds if e.dxftype() == "LINE"], r1, r2, angle)
     if len(folds) != (1 if seam > 0 else 0):
         problems.append(f"{len(folds)} fold lines")
     if name not in texts:

@@ -1,7 +1,8 @@
 // The pipe page's click against an independent reference (mpmath, 50
-// digits): the tuned length, every section's flat pattern and its sheets,
-// numbers and written texts; then the outline's geometry, the tiling, the
-// rules that reject an input and the DXF text.
+// digits): the tuned length, the start of the baffle cone, every section's
+// flat pattern and the sheets that show it, numbers and written texts; then
+// the outline's geometry, the tiling, the rules that reject an input and the
+// DXF text.
 #include "pipe/dxf_writer.h"
 #include "pipe/pipe_click.h"
 #include "reference/pipe_cases.h"
@@ -78,6 +79,11 @@ TEST_P(AgainstTheReference, NumbersAndTexts)
         EXPECT_EQ(r.tunedFromFlangeText, text(c.tunedFromFlangeText));
         EXPECT_EQ(r.totalLengthText, text(c.totalLengthText));
         EXPECT_EQ(r.differenceText, text(c.differenceText));
+        EXPECT_EQ(r.hasBaffle, c.hasBaffle);
+        if (c.hasBaffle)
+            expectNear(r.baffleStart, c.baffleStart, "start of the baffle cone");
+        EXPECT_EQ(r.baffleStartText, text(c.baffleStartText));
+        EXPECT_EQ(r.baffleDifferenceText, text(c.baffleDifferenceText));
         ASSERT_EQ(r.sections.size(), static_cast<std::size_t>(c.sectionCount));
         for (std::size_t i = 0; i < r.sections.size(); ++i) {
             const pipe::SectionResult& s = r.sections[i];
@@ -100,7 +106,7 @@ TEST_P(AgainstTheReference, NumbersAndTexts)
             expectNear(s.pattern.boxHeight, e.boxHeight, "box height");
             EXPECT_EQ(s.tiling.rows, e.rows);
             EXPECT_EQ(s.tiling.columns, e.columns);
-            EXPECT_EQ(s.tiling.sheets.size(), static_cast<std::size_t>(e.rows * e.columns));
+            EXPECT_EQ(s.tiling.sheets.size(), static_cast<std::size_t>(e.sheets));
             const std::string* written[] = {&s.startText, &s.inletText,       &s.outletText,      &s.lengthText,
                                             &s.slantText, &s.innerRadiusText, &s.outerRadiusText, &s.angleText,
                                             &s.chordText, &s.rolledWidthText};
@@ -156,10 +162,9 @@ TEST_P(Outline, IsClosedAndInItsBox)
                           e.centre.y + e.radius * std::sin(e.startDegrees * pi / 180)};
         const Point end{e.centre.x + e.radius * std::cos(e.endDegrees * pi / 180),
                         e.centre.y + e.radius * std::sin(e.endDegrees * pi / 180)};
-        EXPECT_LT(distance(e.clockwise ? e.to : e.from, start), 1e-9);
-        EXPECT_LT(distance(e.clockwise ? e.from : e.to, end), 1e-9);
-        EXPECT_NEAR(e.endDegrees - e.startDegrees, p.sectorDegrees, 1e-12);
-        EXPECT_EQ(e.largeArc, p.sectorDegrees > 180);
+        EXPECT_LT(distance(e.from, start), 1e-9);
+        EXPECT_LT(distance(e.to, end), 1e-9);
+        EXPECT_NEAR(std::fabs(turnDegrees(e)), p.sectorDegrees, 1e-12);
         EXPECT_NEAR(e.centre.x, p.centre.x, 0);
         EXPECT_NEAR(e.centre.y, p.centre.y, 0);
     }
@@ -202,7 +207,7 @@ TEST(WindowsAlong, OneWhenItFitsElseWithOverlap)
 TEST(Tiling, CoversTheBoxWithOverlapAndSharedMarks)
 {
     for (const Paper& paper : {kA4, kLetter}) {
-        const Tiling t = tile(400, 700, paper);
+        const Tiling t = grid(400, 700, paper);
         SCOPED_TRACE(std::string(paper.name));
         EXPECT_DOUBLE_EQ(t.drawWidth, paper.width - 20);
         EXPECT_DOUBLE_EQ(t.drawHeight, paper.height - 20 - kFooterHeight);
@@ -236,7 +241,7 @@ TEST(Tiling, CoversTheBoxWithOverlapAndSharedMarks)
 
 TEST(Tiling, ListsNoSheetsBeyondTheLimit)
 {
-    const Tiling t = tile(10000, 10000, kA4);
+    const Tiling t = grid(10000, 10000, kA4);
     EXPECT_GT(t.rows * t.columns, kMaxSheets);
     EXPECT_TRUE(t.sheets.empty());
 }
@@ -276,12 +281,22 @@ const RuleRow kRules[] = {
     {"BlankOutlet", [](T t) { t.sections[1].outlet = ""; }, Rejection::Blank, 1, Field::Duration, Column::Outlet},
     {"ZeroInlet", [](T t) { t.sections[0].inlet = "0"; }, Rejection::NotPositive, 0, Field::Duration, Column::Inlet},
     {"NegativeLength", [](T t) { t.sections[1].length = "-180"; }, Rejection::NotPositive, 1, Field::Duration, Column::Length},
-    {"OutsideNotOverTheSheet", [](T t) { t.side = DiameterSide::Outside; t.fields[4] = "22"; },
-     Rejection::ThickerThanDiameter, 1, Field::Duration, Column::Outlet},
-    {"InsideTakesAnySheet", [](T t) { t.fields[4] = "22"; t.sections[1].inlet = "-1"; },
+    // The bore must be wider than the sheet is thick: an outside 22 leaves 22 - 2 x 7,5 = 7 < 7,5.
+    {"OutsideBoreUnderTheSheet", [](T t) { t.side = DiameterSide::Outside; t.fields[4] = "7,5"; },
+     Rejection::OutsideNotOverThreeThickness, 1, Field::Duration, Column::Outlet},
+    {"OutsideBoreAsWideAsTheSheetIsThick", [](T t) { t.side = DiameterSide::Outside; t.fields[4] = "10"; t.sections[0].inlet = "30"; },
+     Rejection::OutsideNotOverThreeThickness, 0, Field::Duration, Column::Inlet},
+    {"InsideAsThickAsTheSheet", [](T t) { t.fields[4] = "26"; }, Rejection::InsideNotOverThickness, 0, Field::Duration, Column::Inlet},
+    {"InsideUnderTheSheet", [](T t) { t.fields[4] = "22,5"; }, Rejection::InsideNotOverThickness, 1, Field::Duration, Column::Outlet},
+    {"InsideNegativeBeforeTheSheet", [](T t) { t.fields[4] = "22"; t.sections[1].inlet = "-1"; },
      Rejection::NotPositive, 1, Field::Duration, Column::Inlet},
     {"AlmostACylinder", [](T t) { t.sections[0].outlet = "26,0000001"; }, Rejection::AlmostCylinder, 0, Field::Duration, Column::Outlet},
-    {"TooManySheets", [](T t) { t.sections[0].length = "30000"; }, Rejection::TooManySheets, 0, Field::Duration, Column::Length},
+    // Too many sheets: the measure that makes the pattern too long or too wide is named.
+    {"TooLong", [](T t) { t.sections[0].length = "30000"; }, Rejection::TooManySheets, 0, Field::Duration, Column::Length},
+    {"TooWideCylinder", [](T t) { t.sections[1] = {"Buik", "100000", "100000", "150"}; },
+     Rejection::TooManySheets, 1, Field::Duration, Column::Inlet},
+    {"TooWideOutlet", [](T t) { t.sections[0].outlet = "100000"; }, Rejection::TooManySheets, 0, Field::Duration, Column::Outlet},
+    {"TooWideInletOfANarrowingCone", [](T t) { t.sections[1].inlet = "100000"; }, Rejection::TooManySheets, 1, Field::Duration, Column::Inlet},
     {"ElevenRows", [](T t) { t.sections.resize(11, {"", "30", "30", "10"}); }, Rejection::TooManySections, 10, Field::Duration, Column::Name},
 };
 // clang-format on
@@ -310,27 +325,36 @@ TEST_P(Rules, RejectTheFieldAndComputeNothing)
 INSTANTIATE_TEST_SUITE_P(Pipe, Rules, testing::ValuesIn(kRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A text that is no number names its field, in reading order before any
+// rule, as the other web pages do.
 TEST(PipeFailures, ConversionInReadingOrderBeforeAnyRule)
 {
     pipe::PipeTexts texts = goodPipe();
     texts.fields[0] = ""; // a rule broken earlier in reading order
     texts.sections[1].length = "18O";
     pipe::PipeResult r = pipe::click(texts, ",");
-    EXPECT_EQ(r.outcome, Outcome::ConversionError);
-    EXPECT_EQ(r.message, "'18O' is not a valid floating point value");
+    ASSERT_EQ(r.outcome, Outcome::Rejected);
+    EXPECT_EQ(r.rejected.reason, Rejection::NotANumber);
+    EXPECT_EQ(r.rejected.place.section, 1);
+    EXPECT_EQ(r.rejected.place.column, Column::Length);
+    EXPECT_EQ(r.rejected.text, "18O");
 
     texts.fields[2] = "500.5"; // the wrong separator, before the section
     r = pipe::click(texts, ",");
-    EXPECT_EQ(r.message, "'500.5' is not a valid floating point value");
+    ASSERT_EQ(r.outcome, Outcome::Rejected);
+    EXPECT_EQ(r.rejected.place.section, -1);
+    EXPECT_EQ(r.rejected.place.field, Field::Temperature);
+    EXPECT_EQ(r.rejected.text, "500.5");
 }
 
-TEST(PipeFailures, TextBeyondTheDoubleRangeIsTheOverflowFault)
+TEST(PipeFailures, TextBeyondTheDoubleRangeNamesItsField)
 {
     pipe::PipeTexts texts = goodPipe();
     texts.fields[1] = "1E400";
     const pipe::PipeResult r = pipe::click(texts, ",");
-    EXPECT_EQ(r.outcome, Outcome::FloatingPointFault);
-    EXPECT_EQ(r.message, "Floating point overflow");
+    ASSERT_EQ(r.outcome, Outcome::Rejected);
+    EXPECT_EQ(r.rejected.reason, Rejection::TooLarge);
+    EXPECT_EQ(r.rejected.place.field, Field::Speed);
 }
 
 // ---- DXF text -----------------------------------------------------------------

@@ -2,12 +2,12 @@
 // says. A host that lowered them (some Windows libraries set 53 bits, and
 // Direct3D 24) must still get the texts of a 64-bit, round-to-nearest click,
 // and find its own setting again afterwards.
-#include "click_generator.h"
 #include "arithmetic/extended.h"
+#include "click_generator.h"
+#include "page_answer.h"
 #include "pipe/pipe_click.h"
 #include "reference/pipe_cases.h"
 #include "reference/time_area_cases.h"
-#include "cylinder/time_area_click.h"
 
 #include <gtest/gtest.h>
 
@@ -73,26 +73,14 @@ TEST_P(LoweredHost, GetsTheSameTextsAndItsSettingBack)
 }
 
 // Every text the web edition's own pages write for the reference engines and
-// pipes, one after another.
+// pipes, one after another; for the pages described as data, their whole
+// answer, the pictures' numbers included.
 std::string webPageTexts()
 {
     std::string all;
-    for (const reference::TimeAreaCase& c : reference::kTimeAreaCases) {
-        timearea::FieldTexts texts;
-        for (const auto& [id, text] : c.texts)
-            texts[id] = text;
-        const timearea::Answer answer = timearea::clickTimeArea(texts, ",");
-        for (const auto& written : answer.written)
-            all += written.text + ';';
-        for (const auto& kind : answer.kinds) {
-            const timearea::PortTexts& port = kind.total.texts;
-            all += port.opens + ';' + port.closes + ';' + port.duration + ';' + port.milliseconds + ';' +
-                   port.angleArea + ';' + port.timeArea + ';' + port.specific + ';';
-        }
-        const auto& b = answer.blowdown;
-        all += b.degrees + ';' + b.milliseconds + ';' + b.angleArea + ';' + b.timeArea + ';' + b.specific + ';' +
-               answer.sweptVolumeText + ';' + answer.compression.geometric + ';' + answer.compression.trapped + '\n';
-    }
+    for (const reference::TimeAreaCase& c : reference::kTimeAreaCases)
+        for (const char* sep : {",", "."})
+            all += testing::clickTimeArea(testing::typed(c.texts, sep), sep).text() + '\n';
     for (const reference::PipeCase& c : reference::kPipeCases) {
         pipe::PipeTexts texts;
         for (std::size_t i = 0; i < pipe::kFieldCount; ++i)
@@ -105,8 +93,8 @@ std::string webPageTexts()
                result.totalLengthText + ';' + result.differenceText + ';';
         for (const auto& section : result.sections)
             all += section.slantText + ';' + section.innerRadiusText + ';' + section.outerRadiusText + ';' +
-                   section.angleText + ';' + section.rolledWidthText + ';' + section.chordText + ';' +
-                   section.boxText + ';';
+                   section.angleText + ';' + section.rolledWidthText + ';' + section.chordText + ';' + section.boxText +
+                   ';';
         all += '\n';
     }
     return all;

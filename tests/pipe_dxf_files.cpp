@@ -23,6 +23,10 @@ int main(int argc, char** argv)
         {"tegenconus.dxf", 71, 23, 180, 6, "Tegenconus \xC3\xA9\xC3\xA9n 100 %"},
         {"schijf.dxf", 30, 150, 20, 6, "Schijf"},
         {"buik.dxf", 48.5, 48.5, 300, 8, "Buik \xE2\x88\x85 48,5"},
+        {"diffusor-31-52.dxf", 31, 52, 130, 0, "Diffusor 31-52"},
+        {"halve-slag.dxf", 30, 130, 75, 0, "Iets over een halve slag"},
+        {"bijna-rond.dxf", 30, 150, 0.001, 0, "Bijna rond"},
+        {"rond.dxf", 30, 150, 1e-7, 5, "Rond op een haar"},
     };
     for (const Case& c : cases) {
         const tolvana::FlatPattern pattern = tolvana::flatPattern(c.d1, c.d2, c.h, c.seam);

@@ -60,12 +60,18 @@ const MessageRow kMessages[] = {
      "De poortlengte in de cilinder moet korter zijn dan de gestemde lengte vanaf de zuiger."},
     {Rejection::Blank, {2, Field::Duration, Column::Outlet}, "SectieUitlaatEdit3", "Vul de uitlaatdiameter van sectie 3 in."},
     {Rejection::NotPositive, {0, Field::Duration, Column::Length}, "SectieLengteEdit1", "De lengte van sectie 1 moet groter zijn dan 0."},
-    {Rejection::ThickerThanDiameter, {9, Field::Duration, Column::Inlet}, "SectieInlaatEdit10",
-     "De inlaatdiameter van sectie 10 is een buitenmaat en moet groter zijn dan de plaatdikte."},
+    {Rejection::OutsideNotOverThreeThickness, {9, Field::Duration, Column::Inlet}, "SectieInlaatEdit10",
+     "De inlaatdiameter van sectie 10 is een buitenmaat en moet groter zijn dan drie keer de plaatdikte, zodat de "
+     "binnenmaat groter is dan de plaatdikte; een nauwere buis laat zich niet uit deze plaat rollen."},
+    {Rejection::InsideNotOverThickness, {3, Field::Duration, Column::Outlet}, "SectieUitlaatEdit4",
+     "De uitlaatdiameter van sectie 4 is een binnenmaat en moet groter zijn dan de plaatdikte; een nauwere buis "
+     "laat zich niet uit deze plaat rollen."},
     {Rejection::AlmostCylinder, {1, Field::Duration, Column::Outlet}, "SectieUitlaatEdit2",
      "Sectie 2 is zo weinig taps dat de uitslag een straal van meer dan 1 km krijgt; maak de inlaat- en de uitlaatdiameter gelijk (een cilinder)."},
     {Rejection::TooManySheets, {4, Field::Duration, Column::Length}, "SectieLengteEdit5",
-     "De uitslag van sectie 5 past niet op 100 vellen; controleer de lengte en de diameters."},
+     "De uitslag van sectie 5 past niet op 100 vellen; de lengte van sectie 5 maakt haar te lang."},
+    {Rejection::TooManySheets, {0, Field::Duration, Column::Inlet}, "SectieInlaatEdit1",
+     "De uitslag van sectie 1 past niet op 100 vellen; de inlaatdiameter van sectie 1 maakt haar te breed."},
 };
 // clang-format on
 
@@ -90,7 +96,18 @@ TEST(PipePageMessages, FromAClick)
     ASSERT_EQ(r.outcome, pipe::Outcome::Rejected);
     EXPECT_EQ(fieldId(r.rejected.place), "SectieInlaatEdit2");
     EXPECT_EQ(message(r.rejected, ","),
-              "De inlaatdiameter van sectie 2 is een buitenmaat en moet groter zijn dan de plaatdikte.");
+              "De inlaatdiameter van sectie 2 is een buitenmaat en moet groter zijn dan drie keer de plaatdikte, "
+              "zodat de binnenmaat groter is dan de plaatdikte; een nauwere buis laat zich niet uit deze plaat "
+              "rollen.");
+
+    // A pattern too wide for the sheets marks the diameter, not the length.
+    texts.side = DiameterSide::Inside;
+    texts.sections = {{"", "30", "30", "100"}, {"Buik", "100000", "100000", "100"}};
+    const pipe::PipeResult wide = pipe::click(texts, ",");
+    ASSERT_EQ(wide.outcome, pipe::Outcome::Rejected);
+    EXPECT_EQ(fieldId(wide.rejected.place), "SectieInlaatEdit2");
+    EXPECT_EQ(message(wide.rejected, ","),
+              "De uitslag van sectie 2 past niet op 100 vellen; de inlaatdiameter van sectie 2 maakt haar te breed.");
 }
 
 TEST(PipePageTemplates, NameAndSizeEverySection)
@@ -109,6 +126,9 @@ TEST(PipePageTemplates, NameAndSizeEverySection)
                   "Tegenconus", "kegel, nauwer wordend: d1 71.00 mm, d2 23.00 mm (hart plaat), lengte 180.00 mm",
                   "R1 87.01 mm, R2 268.61 mm, hoek 47.58 graden, koorde 216.70 mm, naadtoeslag 5.00 mm"}));
     EXPECT_EQ(sheetCaption(2, 6, 0, 1), "Vel 2 van 6 (rij 1, kolom 2)");
+    // The side view names each section by its row and says whose diameters it draws.
+    EXPECT_EQ(sideViewLine(r.sections[0]), "1 Sectie 1: lengte 100,00 mm, \u2300 31,00 mm (hart plaat)");
+    EXPECT_EQ(sideViewLine(r.sections[1]), "2 Tegenconus: lengte 180,00 mm, \u2300 71,00 \u2192 23,00 mm (hart plaat)");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A computed pipe click written as JSON in the shape the web binding gives
 // the page (numbers, results, sections with pattern and sheets), so that
 // the drawing modules can be tested in Node without the WebAssembly core.
-//   pipe_section_json [A4|Letter]
+//   pipe_section_json [A4|Letter] [shapes]
+// "shapes": cones of every kind of sector instead of a moped pipe.
 #include "pipe/pipe_click.h"
+#include "pipe/svg_path.h"
 #include "pipe_page.h"
 
 #include <cstdio>
@@ -39,24 +41,14 @@ std::string num(double v)
 
 std::string point(Point p) { return "{\"x\":" + num(p.x) + ",\"y\":" + num(p.y) + "}"; }
 
-std::string edge(const PatternEdge& e)
-{
-    const bool arc = e.kind == PatternEdge::Kind::Arc;
-    std::string out = std::string("{\"kind\":\"") + (arc ? "arc" : "line") + "\",\"from\":" + point(e.from) +
-                      ",\"to\":" + point(e.to);
-    if (arc)
-        out += ",\"centre\":" + point(e.centre) + ",\"radius\":" + num(e.radius) +
-               ",\"startDegrees\":" + num(e.startDegrees) + ",\"endDegrees\":" + num(e.endDegrees) +
-               ",\"clockwise\":" + (e.clockwise ? "true" : "false") +
-               ",\"largeArc\":" + (e.largeArc ? "true" : "false");
-    return out + "}";
-}
-
 template <typename T, typename F> std::string list(const T& items, F each)
 {
     std::string out = "[";
-    for (const auto& item : items)
-        out += (out.size() > 1 ? "," : "") + each(item);
+    for (const auto& item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += each(item);
+    }
     return out + "]";
 }
 
@@ -68,11 +60,17 @@ std::string section(const pipe::SectionResult& s)
     for (std::size_t i = 0; i < t.sheets.size(); ++i) {
         const SheetWindow& w = t.sheets[i];
         std::string marks = "[";
-        for (const AlignmentMark& m : t.marks)
-            if (shows(w, m))
-                marks += (marks.size() > 1 ? "," : "") + std::string("{\"number\":") + std::to_string(m.number) +
-                         ",\"x\":" + num(m.x) + ",\"y\":" + num(m.y) + "}";
-        windows += (i ? "," : "") + std::string("{\"row\":") + std::to_string(w.row) +
+        for (const AlignmentMark& m : t.marks) {
+            if (!shows(w, m))
+                continue;
+            if (marks.size() > 1)
+                marks += ',';
+            marks += std::string("{\"number\":") + std::to_string(m.number) + ",\"x\":" + num(m.x) +
+                     ",\"y\":" + num(m.y) + "}";
+        }
+        if (i)
+            windows += ',';
+        windows += std::string("{\"row\":") + std::to_string(w.row) +
                    ",\"column\":" + std::to_string(w.column) + ",\"left\":" + num(w.left) +
                    ",\"bottom\":" + num(w.bottom) + ",\"width\":" + num(w.width) + ",\"height\":" + num(w.height) +
                    ",\"caption\":" +
@@ -86,17 +84,19 @@ std::string section(const pipe::SectionResult& s)
            ",\"outlet\":" + quoted(s.outletText) + ",\"length\":" + quoted(s.lengthText) + "}" +
            ",\"start\":" + num(s.start) + ",\"inlet\":" + num(s.inlet) + ",\"outlet\":" + num(s.outlet) +
            ",\"length\":" + num(p.axialLength) + ",\"pattern\":{\"cylinder\":" + (p.cylinder ? "true" : "false") +
-           ",\"outerChord\":" + num(p.outerChord) + ",\"outerRadius\":" + num(p.outerRadius) +
-           ",\"rolledWidth\":" + num(p.rolledWidth) + ",\"seamAllowance\":" + num(p.seamAllowance) +
-           ",\"width\":" + num(p.boxWidth) + ",\"height\":" + num(p.boxHeight) +
-           ",\"outline\":" + list(p.outline, edge) + ",\"folds\":" + list(p.folds, edge) + "}" +
+           ",\"outerChord\":" + num(p.outerChord) + ",\"innerRadius\":" + num(p.innerRadius) +
+           ",\"outerRadius\":" + num(p.outerRadius) + ",\"sectorDegrees\":" + num(p.sectorDegrees) +
+           ",\"centre\":" + point(p.centre) + ",\"rolledWidth\":" + num(p.rolledWidth) +
+           ",\"seamAllowance\":" + num(p.seamAllowance) + ",\"width\":" + num(p.boxWidth) +
+           ",\"height\":" + num(p.boxHeight) + ",\"outlinePath\":" + quoted(svgOutlinePath(p)) +
+           ",\"foldPath\":" + quoted(svgFoldPath(p)) + "}" +
            ",\"sheets\":{\"paper\":" + quoted(std::string(t.paper.name)) + ",\"width\":" + num(t.paper.width) +
            ",\"height\":" + num(t.paper.height) + ",\"margin\":" + num(t.margin) +
            ",\"drawWidth\":" + num(t.drawWidth) + ",\"drawHeight\":" + num(t.drawHeight) +
            ",\"footerTop\":" + num(t.footerTop) + ",\"rulerLength\":" + num(kRulerLength) +
            ",\"rows\":" + std::to_string(t.rows) + ",\"columns\":" + std::to_string(t.columns) +
            ",\"windows\":" + windows + "}" + ",\"templateLines\":" + list(pipe_page::templateLines(s, ","), quoted) +
-           "}";
+           ",\"sideViewLine\":" + quoted(pipe_page::sideViewLine(s)) + "}";
 }
 
 } // namespace
@@ -111,13 +111,25 @@ int main(int argc, char** argv)
                       {"Buik", "70", "70", "150"},
                       {"Tegenconus", "70", "22", "180"},
                       {"Eindpijp", "20", "20", "200"}};
+    if (argc > 2 && std::string(argv[2]) == "shapes") {
+        // Sectors under a quarter turn, over a half turn and within a hair
+        // of a whole one, and a box whose corner sheet would be blank.
+        texts.fields[5] = "0";
+        texts.sections = {{"Diffusor", "30", "51", "130"},
+                          {"Schijf", "29", "149", "20"},
+                          {"Bijna rond", "29", "149", "0,001"},
+                          {"Zes vakken", "49", "120", "420"}};
+    }
     const pipe::PipeResult r = pipe::click(texts, ",");
     if (r.outcome != pipe::Outcome::Computed)
         return 1;
-    std::printf("{\"numbers\":{\"tunedFromFlange\":%s,\"totalLength\":%s},", num(r.tunedFromFlange).c_str(),
-                num(r.totalLength).c_str());
-    std::printf("\"results\":{\"tunedFromFlange\":%s,\"totalLength\":%s},", quoted(r.tunedFromFlangeText).c_str(),
-                quoted(r.totalLengthText).c_str());
+    std::printf("{\"numbers\":{\"tunedFromFlange\":%s,\"totalLength\":%s,\"baffleStart\":%s},",
+                num(r.tunedFromFlange).c_str(), num(r.totalLength).c_str(),
+                r.hasBaffle ? num(r.baffleStart).c_str() : "null");
+    std::printf("\"results\":{\"tunedFromFlange\":%s,\"totalLength\":%s,\"baffleStart\":%s,"
+                "\"baffleDifference\":%s},",
+                quoted(r.tunedFromFlangeText).c_str(), quoted(r.totalLengthText).c_str(),
+                quoted(r.baffleStartText).c_str(), quoted(r.baffleDifferenceText).c_str());
     std::printf("\"sections\":%s}\n", list(r.sections, section).c_str());
     return 0;
 }

@@ -1,15 +1,23 @@
+// The open area of a window, the quadrature, and the angle-areas of the
+// reference engines, on the core itself (time_area.h). What the page writes
+// for them is in time_area_page_test.cpp.
+#include "arithmetic/failure.h"
 #include "cylinder/port_window.h"
 #include "cylinder/quadrature.h"
+#include "cylinder/time_area.h"
+#include "decimal/field_value.h"
+#include "pages/formulas.h"
 #include "reference/time_area_cases.h"
-#include "cylinder/time_area_click.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
-#include <ostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tolvana::timearea {
 namespace {
@@ -116,278 +124,94 @@ TEST(Quadrature, MeetsItsBoundWhereSquareRootsStandAtTheBreakpoints)
     EXPECT_EQ(integrate([](double) { return 1.0; }, 2, 2, {}), 0);
 }
 
-// Every text of the page against the 50-digit reference.
-class ReferenceEngine : public ::testing::TestWithParam<reference::TimeAreaCase> {};
+// The reference engines' ports as the core takes them: a timing turned into
+// its edge with the timing pages' formulas, a port-map width into its chord,
+// as the page reads them.
+struct ReferencePorts {
+    Engine engine;
+    std::vector<PortGroup> ports;
+    std::vector<int> groups; // the page group of each port (the reference's numbering)
+};
 
-std::string withSeparator(std::string text, const std::string& separator)
+ReferencePorts portsOf(const reference::TimeAreaCase& c)
 {
-    if (const auto comma = text.find(','); comma != std::string::npos)
-        text.replace(comma, 1, separator);
-    return text;
+    std::map<std::string, std::string> typed(c.texts.begin(), c.texts.end());
+    const auto value = [&](const std::string& key) -> std::optional<double> {
+        const auto found = typed.find(key);
+        return found == typed.end() ? std::nullopt : readFieldValue(found->second, ",");
+    };
+    ReferencePorts r{
+        {*value("boring"), *value("slag"), *value("drijfstang"), value("deck").value_or(0), *value("toerental")},
+        {},
+        {}};
+    const Engine& e = r.engine;
+    const std::pair<const char*, Kind> groups[] = {{"uitlaat1", Kind::Exhaust}, {"uitlaat2", Kind::Exhaust},
+                                                   {"spoel1", Kind::Transfer},  {"spoel2", Kind::Transfer},
+                                                   {"spoel3", Kind::Transfer},  {"inlaat", Kind::Intake}};
+    for (int g = 0; g < 6; ++g) {
+        const std::string prefix = std::string(groups[g].first) + ".";
+        const Kind kind = groups[g].second;
+        const auto timing = value(prefix + "timing"), height = value(prefix + "hoogte");
+        const auto width = value(prefix + "breedte"), map = value(prefix + "poortmap");
+        if (!timing && !height && !width && !map)
+            continue;
+        PortGroup p{kind, 0, 0, 0, 1, {}};
+        if (kind == Kind::Intake)
+            p.pistonLength = *value("inlaat.zuigerlengte");
+        if (timing && !(height && typed[prefix + "gegeven"] == "hoogte")) {
+            p.timing = *timing;
+            p.edge =
+                store(kind == Kind::Intake ? intakeHeightFromTiming(p.timing, p.pistonLength, e.deck, e.stroke, e.rod)
+                                           : exhaustHeightFromTiming(p.timing, e.deck, e.stroke, e.rod));
+        } else {
+            p.edge = *height;
+            try {
+                p.timing =
+                    store(kind == Kind::Intake ? intakeTimingFromHeight(p.edge, p.pistonLength, e.deck, e.stroke, e.rod)
+                                               : exhaustTimingFromHeight(p.edge, e.deck, e.stroke, e.rod));
+            } catch (const Failure&) {
+                p.timing = 0; // the one reference port level with the crown at bottom dead centre
+            }
+        }
+        p.window.width = width && !(map && typed[prefix + "breedtegegeven"] == "poortmap")
+                             ? *width
+                             : store(trueWidthFromMapWidth(*map, e.bore));
+        p.count = value(prefix + "aantal").value_or(1);
+        if (const auto h = value(prefix + "venster"))
+            p.window.height = *h;
+        p.window.radius = value(prefix + "radius").value_or(0);
+        r.ports.push_back(p);
+        r.groups.push_back(g);
+    }
+    return r;
 }
 
-void expectPort(const PortAnswer& got, const reference::PortCase& want, const std::string& sep)
-{
-    const std::string texts[7] = {got.texts.opens,     got.texts.closes,   got.texts.duration, got.texts.milliseconds,
-                                  got.texts.angleArea, got.texts.timeArea, got.texts.specific};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(texts[i], withSeparator(want.texts[i], sep)) << "group " << want.group << ", column " << i;
-    EXPECT_NEAR(got.figures.angleArea, want.angleArea, 1e-12 * want.angleArea) << "group " << want.group;
-}
+class ReferenceAngleAreas : public ::testing::TestWithParam<reference::TimeAreaCase> {};
 
-TEST_P(ReferenceEngine, WritesEveryDigitTheReferenceDoes)
+// The written texts keep four digits; the numbers themselves agree with the
+// reference's integral over depth to 1e-12.
+TEST_P(ReferenceAngleAreas, AngleAreasAgreeWithTheIntegralOverDepth)
 {
     const reference::TimeAreaCase& c = GetParam();
-    for (const std::string sep : {",", "."}) {
-        SCOPED_TRACE("separator " + sep);
-        FieldTexts texts;
-        for (const auto& [id, text] : c.texts)
-            texts[id] = withSeparator(text, sep);
-        const Answer answer = clickTimeArea(texts, sep);
-        ASSERT_EQ(answer.outcome, Answer::Outcome::Computed) << answer.field;
-
-        ASSERT_EQ(answer.written.size(), c.written.size());
-        for (std::size_t i = 0; i < c.written.size(); ++i) {
-            EXPECT_EQ(answer.written[i].field, c.written[i].first);
-            EXPECT_EQ(answer.written[i].text, withSeparator(c.written[i].second, sep)) << c.written[i].first;
-        }
-
-        ASSERT_EQ(answer.kinds.size(), c.kinds.size());
-        for (std::size_t k = 0; k < c.kinds.size(); ++k) {
-            const KindAnswer& got = answer.kinds[k];
-            const reference::KindCase& want = c.kinds[k];
-            EXPECT_EQ(got.kind, want.kind);
-            ASSERT_EQ(got.groups.size() + 1, want.ports.size());
-            expectPort(got.total, want.ports[0], sep);
-            for (std::size_t g = 0; g < got.groups.size(); ++g) {
-                EXPECT_EQ(got.groups[g].group, want.ports[g + 1].group);
-                expectPort(got.groups[g], want.ports[g + 1], sep);
-            }
-            for (const reference::CurveCase& point : want.curve) {
-                const auto found = std::find_if(got.curve.begin(), got.curve.end(), [&](const CurvePoint& p) {
-                    return std::abs(p.angle - point.angle) < 1e-9;
-                });
-                ASSERT_NE(found, got.curve.end()) << "no curve point at " << point.angle;
-                EXPECT_NEAR(found->area, point.area, 1e-12 * point.area + 1e-12) << "at " << point.angle;
-            }
-        }
-
-        EXPECT_EQ(answer.blowdown.figures.transfersFirst, c.transfersFirst);
-        if (!c.transfersFirst) {
-            const std::string texts[5] = {answer.blowdown.degrees, answer.blowdown.milliseconds,
-                                          answer.blowdown.angleArea, answer.blowdown.timeArea,
-                                          answer.blowdown.specific};
-            for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(texts[i], withSeparator(c.blowdown[static_cast<std::size_t>(i)], sep)) << "blowdown " << i;
-            EXPECT_NEAR(answer.blowdown.figures.angleArea, c.blowdownAngleArea, 1e-12 * c.blowdownAngleArea);
-        } else {
-            EXPECT_EQ(answer.blowdown.degrees, "");
-        }
-        EXPECT_EQ(answer.sweptVolumeText, withSeparator(c.sweptVolume, sep));
-        EXPECT_EQ(answer.compression.given, !c.compression.empty());
-        if (answer.compression.given) {
-            EXPECT_EQ(answer.compression.geometric, withSeparator(c.compression[0], sep));
-            EXPECT_EQ(answer.compression.trapped, withSeparator(c.compression[1], sep));
-        }
+    const ReferencePorts r = portsOf(c);
+    for (const reference::KindCase& want : c.kinds) {
+        const KindFigures got = kindFigures(r.engine, want.kind, r.ports);
+        ASSERT_EQ(got.groups.size() + 1, want.ports.size());
+        EXPECT_NEAR(got.total.angleArea, want.ports[0].angleArea, 1e-12 * want.ports[0].angleArea);
+        for (std::size_t g = 0; g < got.groups.size(); ++g)
+            EXPECT_NEAR(got.groups[g].angleArea, want.ports[g + 1].angleArea, 1e-12 * want.ports[g + 1].angleArea)
+                << "group " << want.ports[g + 1].group;
+    }
+    const Blowdown b = blowdown(r.engine, r.ports);
+    EXPECT_EQ(b.transfersFirst, c.transfersFirst);
+    if (!c.transfersFirst) {
+        EXPECT_NEAR(b.angleArea, c.blowdownAngleArea, 1e-12 * c.blowdownAngleArea);
     }
 }
 
 std::string caseName(const ::testing::TestParamInfo<reference::TimeAreaCase>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(TimeArea, ReferenceEngine, ::testing::ValuesIn(reference::kTimeAreaCases), caseName);
-
-// The moped of the reference, changed in one field: which field the click
-// stops at, and why.
-struct BadInput {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> changes; // "" blanks a field
-    Answer::Outcome outcome;
-    const char* field; // Invalid: the field named; otherwise the message
-    Rule rule;
-    const char* unreadable = ""; // Conversion: the field whose text is no number
-};
-
-const BadInput kBadInputs[] = {
-    {"NotANumber",
-     {{"TaSpoel1BreedteEdit", "12,5a"}},
-     Answer::Outcome::Conversion,
-     "'12,5a' is not a valid floating point value",
-     Rule::Missing,
-     "TaSpoel1BreedteEdit"},
-    {"FirstBadTextInReadingOrder",
-     {{"TaCompressieruimteEdit", "x"}, {"TaDeckEdit", "0.5"}},
-     Answer::Outcome::Conversion,
-     "'0.5' is not a valid floating point value",
-     Rule::Missing,
-     "TaDeckEdit"},
-    {"BeyondTheDoubleRange",
-     {{"TaToerenEdit", "1E400"}},
-     Answer::Outcome::Fault,
-     "Floating point overflow",
-     Rule::Missing},
-    {"BoreBlank", {{"TaBoringEdit", ""}}, Answer::Outcome::Invalid, "TaBoringEdit", Rule::Missing},
-    {"BoreZero", {{"TaBoringEdit", "0"}}, Answer::Outcome::Invalid, "TaBoringEdit", Rule::NotPositive},
-    {"SpeedNegative", {{"TaToerenEdit", "-9000"}}, Answer::Outcome::Invalid, "TaToerenEdit", Rule::NotPositive},
-    {"RodShorterThanTheCrank",
-     {{"TaDrijfstangEdit", "19,6"}},
-     Answer::Outcome::Invalid,
-     "TaDrijfstangEdit",
-     Rule::RodTooShort},
-    {"ExhaustMissing",
-     {{"TaUitlaat1TimingEdit", ""}, {"TaUitlaat1BreedteEdit", ""}, {"TaUitlaat1RadiusEdit", ""}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1TimingEdit",
-     Rule::MissingTimingOrHeight},
-    {"AuxiliaryWithoutTiming",
-     {{"TaUitlaat2BreedteEdit", "8"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat2TimingEdit",
-     Rule::MissingTimingOrHeight},
-    {"TimingOver360",
-     {{"TaSpoel1TimingEdit", "360,01"}},
-     Answer::Outcome::Invalid,
-     "TaSpoel1TimingEdit",
-     Rule::TimingOutOfRange},
-    {"PortAboveTheCrownAtTdc",
-     {{"TaUitlaat1TimingEdit", ""}, {"TaUitlaat1HoogteEdit", "0,49"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1HoogteEdit",
-     Rule::EdgeAboveTopDeadCentre},
-    {"PortBelowTheCrownAtBdc",
-     {{"TaUitlaat1TimingEdit", ""}, {"TaUitlaat1HoogteEdit", "39,71"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1HoogteEdit",
-     Rule::EdgeBelowBottomDeadCentre},
-    {"IntakeAboveTheSkirtAtTdc",
-     {{"TaInlaatTimingEdit", ""}, {"TaInlaatHoogteEdit", "36,4"}},
-     Answer::Outcome::Invalid,
-     "TaInlaatHoogteEdit",
-     Rule::EdgeAboveTopDeadCentre},
-    {"IntakeWithoutPistonLength",
-     {{"TaZuigerlengteEdit", ""}},
-     Answer::Outcome::Invalid,
-     "TaZuigerlengteEdit",
-     Rule::Missing},
-    {"CountNotWhole",
-     {{"TaSpoel1AantalEdit", "1,5"}},
-     Answer::Outcome::Invalid,
-     "TaSpoel1AantalEdit",
-     Rule::NotWholeNumber},
-    {"NoWidth", {{"TaSpoel1BreedteEdit", ""}}, Answer::Outcome::Invalid, "TaSpoel1BreedteEdit", Rule::MissingWidth},
-    {"WidthZero", {{"TaSpoel1BreedteEdit", "0"}}, Answer::Outcome::Invalid, "TaSpoel1BreedteEdit", Rule::NotPositive},
-    {"ChordOverTheBore",
-     {{"TaUitlaat1BreedteEdit", "40,5"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1BreedteEdit",
-     Rule::WiderThanBore},
-    {"MapOverHalfTheBore",
-     {{"TaUitlaat1BreedteEdit", ""}, {"TaUitlaat1PoortmapEdit", "62,9"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1PoortmapEdit",
-     Rule::MapWiderThanHalfBore},
-    {"WindowHeightZero",
-     {{"TaUitlaat1VensterEdit", "0"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1VensterEdit",
-     Rule::NotPositive},
-    {"RadiusNegative",
-     {{"TaUitlaat1RadiusEdit", "-1"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1RadiusEdit",
-     Rule::Negative},
-    {"RadiusOverHalfTheWidth",
-     {{"TaSpoel1RadiusEdit", "6,01"}},
-     Answer::Outcome::Invalid,
-     "TaSpoel1RadiusEdit",
-     Rule::RadiusOverHalfWidth},
-    {"RadiusOverHalfTheWindow",
-     {{"TaUitlaat1VensterEdit", "5,9"}},
-     Answer::Outcome::Invalid,
-     "TaUitlaat1RadiusEdit",
-     Rule::RadiusOverHalfWindow},
-    {"ClearanceZero",
-     {{"TaCompressieruimteEdit", "0"}},
-     Answer::Outcome::Invalid,
-     "TaCompressieruimteEdit",
-     Rule::NotPositive},
-};
-
-void PrintTo(const BadInput& b, std::ostream* os) { *os << b.name; }
-
-class BadInputs : public ::testing::TestWithParam<BadInput> {};
-
-TEST_P(BadInputs, StopTheClickAtTheFieldWithNothingWritten)
-{
-    const BadInput& bad = GetParam();
-    FieldTexts texts;
-    for (const auto& [id, text] : reference::kTimeAreaCases[0].texts)
-        texts[id] = text;
-    for (const auto& [id, text] : bad.changes)
-        texts[id] = text;
-    const Answer answer = clickTimeArea(texts, ",");
-    ASSERT_EQ(answer.outcome, bad.outcome);
-    if (bad.outcome == Answer::Outcome::Invalid) {
-        EXPECT_EQ(answer.field, bad.field);
-        EXPECT_EQ(answer.rule, bad.rule);
-    } else {
-        EXPECT_EQ(answer.message, bad.field);
-        EXPECT_EQ(answer.field, bad.unreadable);
-    }
-    EXPECT_TRUE(answer.written.empty());
-    EXPECT_TRUE(answer.kinds.empty());
-}
-
-std::string badName(const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(TimeArea, BadInputs, ::testing::ValuesIn(kBadInputs), badName);
-
-// Rounding may put the law of cosines a hair outside [-1, 1] at the dead
-// centres; an edge level with the crown there still gives 360 or 0.
-TEST(EdgeAtTheDeadCentres, GivesTheWholeRevolutionOrNothing)
-{
-    FieldTexts texts;
-    for (const auto& [id, text] : reference::kTimeAreaCases[0].texts)
-        texts[id] = text;
-    texts["TaUitlaat1TimingEdit"] = "";
-    for (const auto& [height, timing] : {std::pair{"0,5", "360,00"}, std::pair{"39,7", "0,00"}}) {
-        texts["TaUitlaat1HoogteEdit"] = height;
-        const Answer answer = clickTimeArea(texts, ",");
-        ASSERT_EQ(answer.outcome, Answer::Outcome::Computed) << height;
-        EXPECT_EQ(answer.written.front().text, timing) << height;
-    }
-}
-
-} // namespace
-} // namespace tolvana::timearea
-
-namespace tolvana::timearea {
-namespace {
-
-// The picture's curve: shut at both ends, every whole degree between, and
-// the intake's angles running on past 360 from its opening.
-TEST(AreaCurve, RunsFromOpeningToClosingThroughEveryDegree)
-{
-    FieldTexts texts;
-    for (const auto& [id, text] : reference::kTimeAreaCases[0].texts)
-        texts[id] = text;
-    const Answer answer = clickTimeArea(texts, ",");
-    ASSERT_EQ(answer.outcome, Answer::Outcome::Computed);
-    for (const KindAnswer& kind : answer.kinds) {
-        const std::vector<CurvePoint>& curve = kind.curve;
-        ASSERT_FALSE(curve.empty());
-        EXPECT_EQ(curve.front().angle, kind.total.figures.opens);
-        EXPECT_EQ(curve.back().angle, kind.total.figures.opens + kind.total.figures.duration);
-        EXPECT_EQ(curve.front().area, 0);
-        EXPECT_EQ(curve.back().area, 0);
-        int wholeDegrees = 0;
-        for (std::size_t i = 1; i < curve.size(); ++i) {
-            EXPECT_LT(curve[i - 1].angle, curve[i].angle);
-            wholeDegrees += curve[i].angle == std::floor(curve[i].angle);
-        }
-        EXPECT_GE(wholeDegrees, static_cast<int>(kind.total.figures.duration)) << static_cast<int>(kind.kind);
-    }
-    EXPECT_EQ(answer.kinds[2].curve.back().angle, 430); // intake 140 degrees: 290 to 430
-}
+INSTANTIATE_TEST_SUITE_P(TimeArea, ReferenceAngleAreas, ::testing::ValuesIn(reference::kTimeAreaCases), caseName);
 
 } // namespace
 } // namespace tolvana::timearea

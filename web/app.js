@@ -98,10 +98,13 @@ function contentOf(panel) {
 const scripts = new Map(); // panel: the promise of its script having run (false: it could not)
 const ran = new Set();
 let scriptFailure = null;
+const early = panels.filter((panel) => 'early' in panel.dataset);
 function runScript(panel) {
   const name = panel.dataset.module;
   if (!name) return Promise.resolve(true);
   if (!scripts.has(panel)) {
+    // The engines fill and keep the fields of every page of their module.
+    if (panel.dataset.core && !('early' in panel.dataset)) early.forEach(runScript);
     scripts.set(panel, Promise.all([contentOf(panel), importScript(name)]).then(([content, module]) => {
       if (content !== null) panel.innerHTML = content;
       module.default(panel, servicesFor(panel));
@@ -226,6 +229,7 @@ function servicesFor(panel) {
     separator: currentSeparator,
     showBox,
     announce,
+    core: () => whenLoaded(module), // the page's module once it has arrived, or null (the failure said)
     // A page's Bereken handler around its computation: one click at a time,
     // none while a box is open, run once the page's module is there; an
     // exception in it becomes the failure report.
@@ -262,7 +266,7 @@ function loadCore() {
       currentSeparator();
       const fetched = panels.filter((panel) => panel.dataset.module).flatMap((panel) => [
         contentOf(panel), importScript(panel.dataset.module), load(needs(panel)),
-      ]);
+      ]).concat(early.map(runScript));
       // Failures are said when the page is opened; the tests wait for this.
       Promise.allSettled(fetched).then(() => { document.body.dataset.prepared = 'true'; });
     });

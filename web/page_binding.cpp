@@ -2,9 +2,13 @@
 // through the core's one procedure. The page's texts cross in as one JSON
 // text and the answer crosses out as one, whatever the page.
 #include "arithmetic/failure.h"
+#include "engines_text.h"
+#include "form/compare.h"
+#include "form/engine.h"
 #include "form/json.h"
 #include "form/page_click.h"
 #include "information_text.h"
+#include "program.h"
 #include "web_pages.h"
 
 #include <emscripten/bind.h>
@@ -39,6 +43,71 @@ std::string clickPage(const std::string& pageKey, const std::string& texts, cons
     return answer.text();
 }
 
+// --- A tuner's engines ---------------------------------------------------------
+
+std::string_view word(std::string_view key)
+{
+    for (const tolvana::form::Word& w : tolvana::engines_text::words())
+        if (w.key == key)
+            return w.text;
+    return key;
+}
+
+// text: an engine document (form/engine.h) from a file, a link or the
+// browser's store (`kept`: read leniently, as typed); separator: the one its
+// numbers are given; now: the date a document of the old form gets. Returns
+// {"outcome": "read", "engine", "migrated"} or {"outcome": "refused",
+// "message"}, with the box's title and languages, as JSON text.
+std::string readEngine(const std::string& text, const std::string& separator, const std::string& now, bool kept)
+{
+    namespace info = tolvana::information;
+    tolvana::form::engine::Reading how;
+    how.pages = tolvana::web_pages::pages();
+    how.messages = tolvana::engines_text::messages();
+    how.renames = tolvana::engines_text::renames();
+    how.separator = separator;
+    how.now = now;
+    how.program = tolvana::program::kName;
+    how.name = word("firstName");
+    how.kept = kept;
+    Json answer = tolvana::form::engine::read(text, how);
+    answer.set("title", info::kApplicationTitle).set("titleLang", info::kPageLanguage);
+    answer.set("messageLang", info::kPageLanguage);
+    return answer.text();
+}
+
+tolvana::form::Texts textsOf(const Json* pages, std::string_view key)
+{
+    tolvana::form::Texts texts;
+    const Json* page = pages ? pages->find(key) : nullptr;
+    if (page && page->isObject())
+        for (std::size_t i = 0; i < page->size(); ++i)
+            if ((*page)[i].isText())
+                texts[page->key(i)] = (*page)[i].string();
+    return texts;
+}
+
+// a, b: two engines' "pages" ({page key: {key: text}}) as JSON; every page
+// of web_pages::pages() compared (form/compare.h). Returns {"pages": [...]}
+// as JSON text; a text that is no JSON object compares as all defaults.
+std::string comparePages(const std::string& a, const std::string& b, const std::string& separator)
+{
+    const auto pagesA = tolvana::json::parse(a), pagesB = tolvana::json::parse(b);
+    Json pages = Json::array();
+    for (const tolvana::form::Page* page : tolvana::web_pages::pages())
+        pages.push(tolvana::form::compare(*page, tolvana::web_pages::commonMessages(),
+                                          textsOf(pagesA ? &*pagesA : nullptr, page->key),
+                                          textsOf(pagesB ? &*pagesB : nullptr, page->key), separator));
+    Json answer = Json::object();
+    answer.set("pages", std::move(pages)).set("messageLang", tolvana::information::kPageLanguage);
+    return answer.text();
+}
+
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tolvana_pages) { emscripten::function("clickPage", &clickPage); }
+EMSCRIPTEN_BINDINGS(tolvana_pages)
+{
+    emscripten::function("clickPage", &clickPage);
+    emscripten::function("readEngine", &readEngine);
+    emscripten::function("comparePages", &comparePages);
+}

@@ -1,12 +1,15 @@
 // The exhaust pipe page's side of the core: one click of the page through the
 // core's pipe procedure, with the numbers its pictures and templates are
-// drawn from and each section's DXF text. The page's words are written into
-// its HTML from the table when the site is built.
-#include "pipe/dxf_writer.h"
+// drawn from, each pattern's outline as SVG path data and each section's DXF
+// text, all written by the core. The page's words are written into its HTML
+// from the table when the site is built.
 #include "arithmetic/failure.h"
 #include "information_text.h"
+#include "pipe/dxf_writer.h"
 #include "pipe/pipe_click.h"
+#include "pipe/svg_path.h"
 #include "pipe_page.h"
+#include "web_pages.h"
 
 #include <emscripten/bind.h>
 
@@ -36,24 +39,8 @@ val point(tolvana::Point p)
     return out;
 }
 
-val edge(const tolvana::PatternEdge& e)
-{
-    val out = val::object();
-    const bool arc = e.kind == tolvana::PatternEdge::Kind::Arc;
-    out.set("kind", std::string(arc ? "arc" : "line"));
-    out.set("from", point(e.from));
-    out.set("to", point(e.to));
-    if (arc) {
-        out.set("centre", point(e.centre));
-        out.set("radius", e.radius);
-        out.set("startDegrees", e.startDegrees);
-        out.set("endDegrees", e.endDegrees);
-        out.set("clockwise", e.clockwise);
-        out.set("largeArc", e.largeArc);
-    }
-    return out;
-}
-
+// The outline and the folds as SVG path data in the pattern's millimetres
+// (y upwards): the page places them and draws nothing of the shape itself.
 val pattern(const tolvana::FlatPattern& p)
 {
     val out = val::object();
@@ -69,8 +56,8 @@ val pattern(const tolvana::FlatPattern& p)
     out.set("centre", point(p.centre));
     out.set("width", p.boxWidth);
     out.set("height", p.boxHeight);
-    out.set("outline", array(p.outline, edge));
-    out.set("folds", array(p.folds, edge));
+    out.set("outlinePath", tolvana::svgOutlinePath(p));
+    out.set("foldPath", tolvana::svgFoldPath(p));
     return out;
 }
 
@@ -142,6 +129,7 @@ val section(const pipe::SectionResult& s, const std::string& separator)
     out.set("pattern", pattern(s.pattern));
     out.set("sheets", sheets(s.tiling));
     out.set("templateLines", array(lines, [](const std::string& line) { return val(line); }));
+    out.set("sideViewLine", page::sideViewLine(s));
     out.set("dxf", tolvana::writeDxf(s.pattern, lines));
     return out;
 }
@@ -178,8 +166,7 @@ val clickPipe(const val& texts, const std::string& separator)
     answer.set("outcome", std::string(kOutcomes[static_cast<int>(r.outcome)]));
     answer.set("title", text(tolvana::information::kApplicationTitle));
     answer.set("titleLang", std::string(tolvana::information::kFailureLanguage));
-    answer.set("messageLang", std::string(r.outcome == pipe::Outcome::Rejected ? tolvana::information::kPageLanguage
-                                                                                : tolvana::information::kFailureLanguage));
+    answer.set("messageLang", std::string(tolvana::information::kPageLanguage));
     answer.set("texts", texts);
     answer.set("field", std::string());
     answer.set("message", std::string());
@@ -187,7 +174,7 @@ val clickPipe(const val& texts, const std::string& separator)
         answer.set("message", page::message(r.rejected, separator));
         answer.set("field", page::fieldId(r.rejected.place));
     } else if (r.outcome != pipe::Outcome::Computed) {
-        answer.set("message", tolvana::failureReportText(r.message));
+        answer.set("message", tolvana::web_pages::faultText(r.fault));
     }
     if (r.outcome != pipe::Outcome::Computed)
         return answer;
@@ -198,12 +185,15 @@ val clickPipe(const val& texts, const std::string& separator)
     results.set("tunedFromFlange", r.tunedFromFlangeText);
     results.set("totalLength", r.totalLengthText);
     results.set("difference", r.differenceText);
+    results.set("baffleStart", r.baffleStartText); // "" without a narrowing section
+    results.set("baffleDifference", r.baffleDifferenceText);
     answer.set("results", results);
     val numbers = val::object();
     numbers.set("speedOfSound", r.speedOfSound);
     numbers.set("tunedFromPiston", r.tunedFromPiston);
     numbers.set("tunedFromFlange", r.tunedFromFlange);
     numbers.set("totalLength", r.totalLength);
+    numbers.set("baffleStart", r.hasBaffle ? val(r.baffleStart) : val::null());
     answer.set("numbers", numbers);
     answer.set("sections", array(r.sections, [&](const pipe::SectionResult& s) { return section(s, separator); }));
     return answer;

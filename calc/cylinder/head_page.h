@@ -5,6 +5,7 @@
 // fields.
 #pragma once
 
+#include "cylinder/time_area_page.h"
 #include "form/page_click.h"
 
 #include <string_view>
@@ -12,8 +13,10 @@
 namespace tolvana::head {
 
 namespace key {
-inline constexpr std::string_view kBore = "boring", kStroke = "slag", kRod = "drijfstang", kDeck = "deck",
-                                  kSpeed = "toerental", kExhaustTiming = "uitlaattiming";
+// The engine's keys are the time-area page's, so that both pages share its fields.
+inline constexpr std::string_view kBore = timearea::key::kBore, kStroke = timearea::key::kStroke,
+                                  kRod = timearea::key::kRod, kDeck = timearea::key::kDeck,
+                                  kSpeed = timearea::key::kSpeed, kExhaustTiming = "uitlaattiming";
 inline constexpr std::string_view kClearance = "spleet", kBowl = "komdiameter", kBand = "bandbreedte",
                                   kChamber = "kamervolume";
 // Which of bowl diameter and band width is given.

@@ -77,8 +77,8 @@ Engine readEngine(const form::Inputs& in)
 std::string_view targetRule(TargetRule rule)
 {
     switch (rule) {
-    case TargetRule::NotPositive:
-        return "targetNotPositive";
+    case TargetRule::NotPositive: // the description's bound comes first; said the same way
+        return "above";
     case TargetRule::WiderThanBoreAllows:
         return "targetWiderThanBore";
     case TargetRule::NarrowerThanCorners:
@@ -168,7 +168,7 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     if (solveWidth) {
         const TargetOutcome solved = widthForSpecific(e, group, target);
         if (solved.rule)
-            refuse(field(key::kTarget), targetRule(*solved.rule));
+            refuse(field(key::kTarget), targetRule(*solved.rule), {Said{"bound", 0, form::fixed(0)}});
         group.window.width = solved.value;
         out.write(field(key::kWidth), group.window.width);
         out.write(field(key::kMapWidth), store(mapWidthFromTrueWidth(group.window.width, e.bore)));
@@ -176,7 +176,7 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     if (solveTiming) {
         const TargetOutcome solved = timingForSpecific(e, group, target);
         if (solved.rule)
-            refuse(field(key::kTarget), targetRule(*solved.rule));
+            refuse(field(key::kTarget), targetRule(*solved.rule), {Said{"bound", 0, form::fixed(0)}});
         group = withTiming(e, group, solved.value);
         out.write(field(key::kTiming), group.timing);
         out.write(field(key::kHeight), group.edge);
@@ -184,9 +184,9 @@ std::optional<PortGroup> readGroup(const form::Inputs& in, form::Outputs& out, c
     return group;
 }
 
-void portRow(form::Outputs& out, std::string label, Kind kind, const PortFigures& f)
+void portRow(form::Outputs& out, std::string label, Kind kind, const PortFigures& f, bool part)
 {
-    auto row = out.row("poorten", std::move(label), kindKey(kind));
+    auto row = out.row("poorten", std::move(label), kindKey(kind), part);
     row.set("opens", f.opens).set("closes", f.closes).set("duration", f.duration);
     row.set("milliseconds", f.milliseconds).set("angleArea", f.angleArea).set("timeArea", f.timeArea);
     row.set("specific", f.specific);
@@ -203,11 +203,19 @@ double exhaustArea(const Engine& e, const std::vector<PortGroup>& ports, double 
     return area;
 }
 
+// A picture's number enters the answer as it is; one that is not finite (a
+// crank so long that the crown's depth leaves the doubles) is refused as a
+// written result is, naming the curve.
+double drawn(const form::Outputs& out, double value)
+{
+    if (!std::isfinite(value))
+        (void)out.text(value, form::fixed(0), out.word("curveTitle"));
+    return value;
+}
+
 void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>& ports,
               const std::vector<std::pair<Kind, PortFigures>>& totals, const Blowdown& b)
 {
-    const auto sep = out.separator();
-    (void)sep;
     json::Json diagram = json::Json::object(), curve = json::Json::object();
     json::Json kinds = json::Json::array(), curves = json::Json::array();
     json::Json diagramText = json::Json::array(), curveText = json::Json::array();
@@ -227,7 +235,7 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
         json::Json points = json::Json::array();
         double peakAngle = 0, peak = -1;
         for (const CurvePoint& p : areaCurve(e, kind, ports)) {
-            points.push(p.angle).push(p.area);
+            points.push(drawn(out, p.angle)).push(drawn(out, p.area));
             first = std::min(first, p.angle);
             last = std::max(last, p.angle);
             largest = std::max(largest, p.area);
@@ -252,8 +260,8 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
         shaded = json::Json::object()
                      .set("from", from)
                      .set("to", to)
-                     .set("fromArea", exhaustArea(e, ports, from))
-                     .set("toArea", exhaustArea(e, ports, to))
+                     .set("fromArea", drawn(out, exhaustArea(e, ports, from)))
+                     .set("toArea", drawn(out, exhaustArea(e, ports, to)))
                      .set("label", out.word("blowdownShort"));
         const std::string said = out.phrase("blowdownShaded", {{"opens", opens}, {"closes", closes},
                                                                 {"duration", out.text(b.degrees, form::fixed(2), "")},
@@ -272,11 +280,11 @@ void pictures(form::Outputs& out, const Engine& e, const std::vector<PortGroup>&
     // steps over a short one; the area axis from 0 with room above the peak.
     const double span = last - first;
     Ticks angles = niceTicks(first, last, 4);
-    if (span > 200 || span > 60) {
+    if (span > 60) {
         const double step = span > 200 ? 45 : 30;
         angles = {std::floor(first / step) * step, std::ceil(last / step) * step, step, 0};
     }
-    const Ticks areas = niceTicks(0, std::max(largest * 1.12, largest > 0 ? largest : 1.0), 4);
+    const Ticks areas = niceTicks(0, std::max(drawn(out, largest * 1.12), largest > 0 ? largest : 1.0), 4);
     json::Json deadCentres = json::Json::array();
     for (double a = std::ceil(angles.low / 180) * 180; a <= angles.high; a += 180)
         deadCentres.push(json::Json::object().set("angle", a).set(
@@ -322,13 +330,13 @@ void computeTimeArea(const form::Inputs& in, form::Outputs& out)
         totals.emplace_back(kind, figures.total);
         const bool several = figures.groups.size() > 1;
         const std::string name(out.word(kindKey(kind)));
-        portRow(out, several ? out.phrase("kindTotal", {{"name", name}}) : name, kind, figures.total);
+        portRow(out, several ? out.phrase("kindTotal", {{"name", name}}) : name, kind, figures.total, false);
         if (!several)
             continue;
         std::size_t i = 0; // kindFigures keeps the ports' order
         for (std::size_t p = 0; p < ports.size(); ++p)
             if (ports[p].kind == kind)
-                portRow(out, std::string(out.legend(keys[p]->key)), kind, figures.groups[i++]);
+                portRow(out, std::string(out.legend(keys[p]->key)), kind, figures.groups[i++], true);
     }
 
     const Blowdown b = blowdown(e, ports);

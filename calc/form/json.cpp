@@ -1,6 +1,10 @@
 #include "form/json.h"
 
+#include "arithmetic/extended.h"
+#include "decimal/decimal_text.h"
+
 #include <charconv>
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -109,8 +113,10 @@ void Json::write(std::string& out) const
     case Kind::Number: {
         // The fewest digits that read back as the same double (the web
         // build's library has no to_chars for floating point).
+        // A subnormal carries fewer digits than a normal double, so its
+        // search starts from one.
         char buffer[32];
-        for (int digits = 15; digits <= 17; ++digits) {
+        for (int digits = std::fabs(number_) < DBL_MIN ? 1 : 15; digits <= 17; ++digits) {
             std::snprintf(buffer, sizeof buffer, "%.*g", digits, number_);
             for (char& c : buffer)
                 if (c == ',')
@@ -143,6 +149,8 @@ void Json::write(std::string& out) const
 
 std::string Json::text() const
 {
+    // Numbers are written to nearest whatever rounding the host has set.
+    const ExtendedEnvironment environment;
     std::string out;
     write(out);
     return out;
@@ -269,6 +277,108 @@ class Reader {
         return std::nullopt;
     }
 
+
+    // A number as JSON writes it, read by the calculator's own decimal
+    // reader (whatever the C locale), exactly rounded to the double.
+    std::optional<double> number()
+    {
+        space();
+        const std::size_t start = at_;
+        const auto digits = [&] {
+            const std::size_t from = at_;
+            while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
+                ++at_;
+            return at_ > from;
+        };
+        if (at_ < text_.size() && text_[at_] == '-')
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '0')
+            ++at_;
+        else if (!digits())
+            return std::nullopt;
+        std::string decimal(text_.substr(start, at_ - start));
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            const std::size_t from = at_;
+            if (!digits())
+                return std::nullopt;
+            decimal += '.';
+            decimal += text_.substr(from, at_ - from);
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            decimal += 'E';
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
+                if (text_[at_] == '-')
+                    decimal += '-';
+                ++at_;
+            }
+            const std::size_t from = at_;
+            if (!digits())
+                return std::nullopt;
+            decimal += text_.substr(from, at_ - from);
+        }
+        const DecimalValue read = readDecimalText(decimal, ".");
+        if (read.status != DecimalValue::Status::Number)
+            return std::nullopt;
+        return read.value;
+    }
+
+    bool word(std::string_view w)
+    {
+        space();
+        if (text_.substr(at_, w.size()) != w)
+            return false;
+        at_ += w.size();
+        return true;
+    }
+
+    std::optional<Json> value(int depth)
+    {
+        space();
+        if (at_ == text_.size() || depth > kParseDepth)
+            return std::nullopt;
+        const char c = text_[at_];
+        if (c == '"') {
+            auto text = string();
+            return text ? std::optional<Json>(Json(std::move(*text))) : std::nullopt;
+        }
+        if (c == '{' || c == '[') {
+            ++at_;
+            const bool object = c == '{';
+            Json all = object ? Json::object() : Json::array();
+            if (take(object ? '}' : ']'))
+                return all;
+            do {
+                std::string key;
+                if (object) {
+                    auto k = string();
+                    if (!k || !take(':') || all.find(*k))
+                        return std::nullopt;
+                    key = std::move(*k);
+                }
+                auto item = value(depth + 1);
+                if (!item)
+                    return std::nullopt;
+                if (object)
+                    all.set(key, std::move(*item));
+                else
+                    all.push(std::move(*item));
+            } while (take(','));
+            if (!take(object ? '}' : ']'))
+                return std::nullopt;
+            return all;
+        }
+        if (word("true"))
+            return Json(true);
+        if (word("false"))
+            return Json(false);
+        if (word("null"))
+            return Json();
+        const auto n = number();
+        return n ? std::optional<Json>(Json(*n)) : std::nullopt;
+    }
+
   private:
     std::string_view text_;
     std::size_t at_ = 0;
@@ -298,6 +408,15 @@ std::optional<std::map<std::string, std::string, std::less<>>> parseTexts(std::s
     if (!in.done())
         return std::nullopt;
     return texts;
+}
+
+std::optional<Json> parse(std::string_view text)
+{
+    Reader in(text);
+    auto value = in.value(0);
+    if (!value || !in.done())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace tolvana::json

@@ -39,6 +39,11 @@ class Json {
     const std::string& string() const { return text_; } // of a text
     double number() const { return number_; }           // of a number
     bool isNull() const { return kind_ == Kind::Null; }
+    bool isText() const { return kind_ == Kind::Text; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isArray() const { return kind_ == Kind::Array; }
+    bool isObject() const { return kind_ == Kind::Object; }
+    const std::string& key(std::size_t index) const { return keys_.at(index); } // of an object, in its order
     Json& operator[](std::size_t index);       // of an array
 
     std::string text() const;
@@ -61,5 +66,12 @@ void writeString(std::string& out, std::string_view text);
 // nullopt for anything else (a nested value, a number, a bad escape, a
 // second value after the object). A key given twice keeps its last text.
 std::optional<std::map<std::string, std::string, std::less<>>> parseTexts(std::string_view text);
+
+// Any JSON text of at most kParseDepth nested arrays and objects; nullopt
+// when it is not one (a second value after it, a bad escape, a number out of
+// the doubles, a key given twice in one object).
+//   parse("{\"a\":[1,\"x\"]}") -> an object;  parse("{\"a\":1,\"a\":2}") -> nullopt
+inline constexpr int kParseDepth = 32;
+std::optional<Json> parse(std::string_view text);
 
 } // namespace tolvana::json

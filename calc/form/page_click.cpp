@@ -17,7 +17,6 @@ struct Refusal {
     std::string field;
     std::string rule;
     std::vector<std::pair<std::string, std::string>> parts; // placeholders and their written numbers, or a text
-    bool written = false;                                   // parts hold texts already
     std::vector<Said> numbers;
 };
 
@@ -32,33 +31,6 @@ std::string writeBound(double value, std::string_view separator)
 {
     return value == std::floor(value) && std::fabs(value) < 1e15 ? writeFixed(value, 0, separator)
                                                                  : writeSignificant(value, 4, separator);
-}
-
-std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& parts)
-{
-    std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find('{', at);
-        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
-        if (close == std::string_view::npos) {
-            out += text.substr(at);
-            break;
-        }
-        out += text.substr(at, open - at);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        bool found = false;
-        for (const auto& [key, value] : parts)
-            if (key == name) {
-                out += value;
-                found = true;
-                break;
-            }
-        if (!found)
-            out += text.substr(open, close - open + 1);
-        at = close + 1;
-    }
-    return out;
 }
 
 struct Place {
@@ -88,7 +60,7 @@ std::string_view sentence(const Page& page, std::span<const Message> common, std
 
 [[noreturn]] void refuseWith(std::string field, std::string_view rule, std::vector<std::pair<std::string, std::string>> parts)
 {
-    Refusal r{std::move(field), std::string(rule), std::move(parts), true, {}};
+    Refusal r{std::move(field), std::string(rule), std::move(parts), {}};
     throw r;
 }
 
@@ -140,6 +112,33 @@ void check(const Field& field, const std::string& key, double value, std::string
 
 } // namespace
 
+std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& parts)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        bool found = false;
+        for (const auto& [key, value] : parts)
+            if (key == name) {
+                out += value;
+                found = true;
+                break;
+            }
+        if (!found)
+            out += text.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return out;
+}
+
 std::string fullKey(const Group& group, const Field& field)
 {
     if (group.key.empty())
@@ -165,7 +164,7 @@ std::string_view defaultText(const Group& group, const Field& field)
 
 void refuse(std::string_view field, std::string_view rule, std::initializer_list<Said> numbers)
 {
-    Refusal r{std::string(field), std::string(rule), {}, false, std::vector<Said>(numbers)};
+    Refusal r{std::string(field), std::string(rule), {}, std::vector<Said>(numbers)};
     throw r;
 }
 
@@ -304,7 +303,7 @@ void Outputs::write(std::string_view field, double value)
     if (!place)
         throw std::logic_error("the page has no field " + std::string(field));
     if (!std::isfinite(value))
-        refuseWith(std::string(field), rule::kNotFinite, {});
+        refuseWith(std::string(field), rule::kNotFinite, {{"result", fieldName(*page_, field)}});
     written_[std::string(field)] = writeNumber(value, place->field->written, separator_);
 }
 
@@ -370,10 +369,10 @@ void Outputs::note(std::string_view key, std::string_view wordKey)
     blockJson(key).find("notes")->push(json::Json(word(wordKey)));
 }
 
-Outputs::Row::Row(const Outputs& out, const Block& block, std::string label, std::string_view tag)
+Outputs::Row::Row(const Outputs& out, const Block& block, std::string label, std::string_view tag, bool part)
     : out_(&out), block_(&block), label_(label), json_(json::Json::object())
 {
-    json_.set("label", std::move(label)).set("tag", tag).set("texts", json::Json::object());
+    json_.set("label", std::move(label)).set("tag", tag).set("part", part).set("texts", json::Json::object());
 }
 
 Outputs::Row& Outputs::Row::set(std::string_view column, double value)
@@ -384,12 +383,12 @@ Outputs::Row& Outputs::Row::set(std::string_view column, double value)
     return *this;
 }
 
-Outputs::Row Outputs::row(std::string_view key, std::string label, std::string_view tag)
+Outputs::Row Outputs::row(std::string_view key, std::string label, std::string_view tag, bool part)
 {
     const Block& b = block(key);
     if (b.shape != Block::Shape::Table)
         throw std::logic_error("the block " + std::string(key) + " is no table");
-    return Row(*this, b, std::move(label), tag);
+    return Row(*this, b, std::move(label), tag, part);
 }
 
 void Outputs::add(Row row) { blockJson(row.block_->key).find("rows")->push(std::move(row.json_)); }
@@ -469,7 +468,8 @@ json::Json click(const Page& page, std::span<const Message> common, const Texts&
                                                                     : std::string("?"));
         const std::string text = say(r.rule, parts);
         const std::string name = fieldName(page, field);
-        message = name.empty() ? text : name + ": " + text;
+        // A result that cannot be written names itself, a field written back too.
+        message = name.empty() || r.rule == rule::kNotFinite ? text : name + ": " + text;
         if (name.empty() && r.rule == rule::kNotFinite)
             field.clear(); // a result, not a field
     } catch (const Failure& failure) {

@@ -93,20 +93,21 @@ class Outputs {
     void line(std::string_view block, std::string_view line, double value);
     void note(std::string_view block, std::string_view word);
     // A row of a table block, labelled with a text of the page's words;
-    // `tag` groups rows alike (a kind of port) for the page's colours.
+    // `tag` groups rows alike (a kind of port) for the page's colours; a
+    // part is one of the rows a whole above it adds up.
     class Row {
       public:
         Row& set(std::string_view column, double value);
 
       private:
         friend class Outputs;
-        Row(const Outputs& out, const Block& block, std::string label, std::string_view tag);
+        Row(const Outputs& out, const Block& block, std::string label, std::string_view tag, bool part);
         const Outputs* out_;
         const Block* block_;
         std::string label_;
         json::Json json_;
     };
-    Row row(std::string_view block, std::string label, std::string_view tag);
+    Row row(std::string_view block, std::string label, std::string_view tag, bool part = false);
     void add(Row row);
 
     // A picture's data (numbers and the texts below), built by the function.
@@ -142,9 +143,14 @@ class Outputs {
 //    "field": the full key a refusal names ("" when none),
 //    "texts": {full key: text written back},
 //    "blocks": [{"key", "caption", "lines": [{"key","caption","unit","help","text"}],
-//                "notes": [text], "columns": [...], "rows": [{"label","tag","texts":{column: text}}]}],
+//                "notes": [text], "columns": [...], "rows": [{"label","tag","part","texts":{column: text}}]}],
 //    "pictures": {key: the page's picture data}}
 json::Json click(const Page& page, std::span<const Message> common, const Texts& texts, std::string_view separator);
+
+// A sentence with its {name} placeholders filled by their parts; one
+// without a part stays as it is.
+//   fill("'{text}' is geen getal.", {{"text", "4o"}}) -> "'4o' is geen getal."
+std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& parts);
 
 // The field's name in a message: its label without the colon, and the group's
 // name in brackets: "Vensterhoogte (hoofduitlaat)".

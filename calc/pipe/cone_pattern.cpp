@@ -18,7 +18,9 @@ struct ExtendedPoint {
 
 Point stored(ExtendedPoint p) { return {store(p.x), store(p.y)}; }
 
-PatternEdge line(Point from, Point to) { return {PatternEdge::Kind::Line, from, to, {0, 0}, 0, 0, 0, false, false}; }
+PatternEdge line(Point from, Point to) { return {PatternEdge::Kind::Line, from, to, {0, 0}, 0, 0, 0}; }
+
+Extended radians(double degrees) { return divide(Extended{degrees} * kPi, Extended{180}); }
 
 // The outline's box: its corners and, of every arc, the points where it
 // crosses an axis direction.
@@ -36,9 +38,11 @@ void fitBox(FlatPattern& pattern)
         take(edge.to);
         if (edge.kind != PatternEdge::Kind::Arc)
             continue;
-        for (int quarter = -1; quarter <= 4; ++quarter) {
+        const double low = std::min(edge.startDegrees, edge.endDegrees);
+        const double high = std::max(edge.startDegrees, edge.endDegrees);
+        for (int quarter = -4; quarter <= 8; ++quarter) {
             const double angle = 90.0 * quarter;
-            if (angle <= edge.startDegrees || angle >= edge.endDegrees)
+            if (angle <= low || angle >= high)
                 continue;
             const Point unit[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
             const Point u = unit[(quarter + 4) % 4];
@@ -93,18 +97,12 @@ void sector(FlatPattern& pattern, Extended small, Extended large, Extended h, Ex
     pattern.outerChord = store((r2 * sn) * 2);
     pattern.centre = {0, 0};
     const double start = store(90 - degrees * 0.5), end = store(90 + degrees * 0.5);
-    const bool large180 = degrees > 180;
 
     pattern.outline.push_back(line(stored(innerRight), stored(outerRight)));
-    pattern.outline.push_back({PatternEdge::Kind::Arc,
-                               stored(outerRight),
-                               stored(outerLeft),
-                               {0, 0},
-                               pattern.outerRadius,
-                               start,
-                               end,
-                               false,
-                               large180});
+    // The outer arc counter-clockwise from the right, the inner one back
+    // clockwise from the left.
+    pattern.outline.push_back(
+        {PatternEdge::Kind::Arc, stored(outerRight), stored(outerLeft), {0, 0}, pattern.outerRadius, start, end});
     if (w > 0) {
         // The strip stands square on the left edge, outwards.
         const ExtendedPoint n{-cs, -sn};
@@ -117,18 +115,35 @@ void sector(FlatPattern& pattern, Extended small, Extended large, Extended h, Ex
     } else {
         pattern.outline.push_back(line(stored(outerLeft), stored(innerLeft)));
     }
-    pattern.outline.push_back({PatternEdge::Kind::Arc,
-                               stored(innerLeft),
-                               stored(innerRight),
-                               {0, 0},
-                               pattern.innerRadius,
-                               start,
-                               end,
-                               true,
-                               large180});
+    pattern.outline.push_back(
+        {PatternEdge::Kind::Arc, stored(innerLeft), stored(innerRight), {0, 0}, pattern.innerRadius, end, start});
 }
 
 } // namespace
+
+std::vector<PatternEdge> writtenPieces(const PatternEdge& edge, double maxDegrees)
+{
+    const double turn = turnDegrees(edge);
+    if (edge.kind != PatternEdge::Kind::Arc || !(std::fabs(turn) > maxDegrees))
+        return {edge};
+    const int count = static_cast<int>(std::ceil(std::fabs(turn) / maxDegrees));
+    std::vector<PatternEdge> pieces;
+    Point from = edge.from;
+    double fromDegrees = edge.startDegrees;
+    for (int k = 1; k <= count; ++k) {
+        const double degrees = k == count ? edge.endDegrees : edge.startDegrees + turn * k / count;
+        Point to = edge.to;
+        if (k < count) {
+            const Extended angle = radians(degrees);
+            const Extended r = edge.radius;
+            to = {store(Extended{edge.centre.x} + r * cosine(angle)), store(Extended{edge.centre.y} + r * sine(angle))};
+        }
+        pieces.push_back({PatternEdge::Kind::Arc, from, to, edge.centre, edge.radius, fromDegrees, degrees});
+        from = to;
+        fromDegrees = degrees;
+    }
+    return pieces;
+}
 
 FlatPattern flatPattern(double d1, double d2, double h, double seamAllowance)
 {

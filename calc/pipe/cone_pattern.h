@@ -16,9 +16,11 @@ struct Point {
 };
 
 // One edge of the closed outline, walked from `from` to `to`. An arc lies
-// on the circle about `centre` between the angles startDegrees and
-// endDegrees counter-clockwise (endDegrees > startDegrees); `clockwise` says
-// the walk goes from its end back to its start.
+// on the circle about `centre` and turns from startDegrees (the angle of
+// `from`) to endDegrees (the angle of `to`): counter-clockwise where
+// endDegrees is the larger, clockwise where it is the smaller, never a
+// whole turn. Which way it bends and whether it is the long way round
+// follow from these angles alone, for every writer alike.
 struct PatternEdge {
     enum class Kind { Line, Arc };
     Kind kind;
@@ -28,9 +30,10 @@ struct PatternEdge {
     double radius;
     double startDegrees;
     double endDegrees;
-    bool clockwise;
-    bool largeArc; // the arc spans more than 180 degrees
 };
+
+// An arc's turn from `from` to `to`, degrees, positive counter-clockwise.
+inline double turnDegrees(const PatternEdge& arc) { return arc.endDegrees - arc.startDegrees; }
 
 struct FlatPattern {
     bool cylinder;   // both mid-thickness diameters equal: a rectangle
@@ -63,5 +66,20 @@ struct FlatPattern {
 //   flatPattern(26, 60, 180, 0): s = 180.80, R1 = 138.26, R2 = 319.06, 33.85 degrees
 //   flatPattern(22, 22, 100, 5): rectangle 69.12 x 100 and a 5 mm strip
 FlatPattern flatPattern(double d1, double d2, double h, double seamAllowance);
+
+// The longest arc a writer puts in its file. Over a quarter turn, an arc's
+// centre is found from its ends well (an SVG arc is given by its ends and
+// radius alone), it bulges away from its centre past its chord, and an arc
+// of nearly a whole turn never has ends so close that a reader takes it for
+// an empty arc or a full circle.
+inline constexpr double kMaxArcDegrees = 90;
+
+// The edge as a writer puts it down: a line as it is; an arc cut into
+// ceil(|turn| / maxDegrees) equal pieces, walked the same way, the first
+// from the arc's own `from`, the last to its own `to`, the points between
+// on its circle.
+//   an arc from -80.75 to 260.75 degrees (341.5) -> four arcs of 85.375 degrees
+//   an arc from 106.93 to 73.07 degrees (clockwise) -> itself
+std::vector<PatternEdge> writtenPieces(const PatternEdge& edge, double maxDegrees = kMaxArcDegrees);
 
 } // namespace tolvana

@@ -95,21 +95,26 @@ void tables(Dxf& dxf)
     dxf.group(0, "ENDSEC");
 }
 
-void edge(Dxf& dxf, const PatternEdge& e, const char* layer)
+// An ARC always turns counter-clockwise from its start angle to its end
+// angle: an arc walked clockwise is written from its end.
+void edge(Dxf& dxf, const PatternEdge& whole, const char* layer)
 {
-    if (e.kind == PatternEdge::Kind::Line) {
-        dxf.group(0, "LINE");
+    for (const PatternEdge& e : writtenPieces(whole)) {
+        if (e.kind == PatternEdge::Kind::Line) {
+            dxf.group(0, "LINE");
+            dxf.group(8, layer);
+            dxf.point(10, e.from);
+            dxf.point(11, e.to);
+            continue;
+        }
+        const bool counterClockwise = turnDegrees(e) > 0;
+        dxf.group(0, "ARC");
         dxf.group(8, layer);
-        dxf.point(10, e.from);
-        dxf.point(11, e.to);
-        return;
+        dxf.point(10, e.centre);
+        dxf.number(40, e.radius);
+        dxf.angle(50, normalDegrees(counterClockwise ? e.startDegrees : e.endDegrees));
+        dxf.angle(51, normalDegrees(counterClockwise ? e.endDegrees : e.startDegrees));
     }
-    dxf.group(0, "ARC");
-    dxf.group(8, layer);
-    dxf.point(10, e.centre);
-    dxf.number(40, e.radius);
-    dxf.angle(50, normalDegrees(e.startDegrees));
-    dxf.angle(51, normalDegrees(e.endDegrees));
 }
 
 // Inside the outline: on the sector's axis halfway between its arcs, or

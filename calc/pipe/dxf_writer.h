@@ -3,7 +3,9 @@
 // outline is LINE and ARC entities on layer SNIJLIJN (cut), the seam
 // allowance's bend on VOUWLIJN, the section's name and dimensions as TEXT on
 // TEKST. Lengths with nine decimals and angles with twelve, a point as
-// separator, angles counter-clockwise in [0, 360).
+// separator, angles counter-clockwise in [0, 360). An arc goes down in
+// pieces of at most kMaxArcDegrees, so that none of nearly a whole turn has
+// its start and end angle written alike.
 //
 //   a sector edge from (0,0) to (3,4)   ->  0 LINE 8 SNIJLIJN 10 0.000000000 20 0.000000000 ...
 //   text "Bocht é%"                      ->  1 Bocht \U+00E9%%%  (R12 text is ANSI; % doubled as the format wants)

@@ -15,10 +15,26 @@ struct RejectedInput {
     Rejected rejected;
 };
 
-[[noreturn]] void reject(Rejection reason, Place place) { throw RejectedInput{{reason, place}}; }
+[[noreturn]] void reject(Rejection reason, Place place, std::string text = {})
+{
+    throw RejectedInput{{reason, place, std::move(text)}};
+}
 
 Place field(Field f) { return {-1, f, Column::Name}; }
 Place cell(std::size_t row, Column c) { return {static_cast<int>(row), Field::Duration, c}; }
+
+// A field's value, or the rejection that names it: a text that is no number,
+// or a number past the doubles.
+std::optional<double> read(const std::string& text, std::string_view separator, Place place)
+{
+    try {
+        return readFieldValue(text, separator);
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::Conversion)
+            reject(Rejection::NotANumber, place, text);
+        reject(Rejection::TooLarge, place);
+    }
+}
 
 
 double required(const std::optional<double>& value, Place place)
@@ -49,6 +65,20 @@ struct ReadRow {
     std::optional<double> inlet, outlet, length;
 };
 
+// Which typed measure makes a pattern too large for the sheets: across, it
+// is as wide as the rolled edge of the wider end (pi times the larger
+// diameter) allows; down, as long as its slant. The side that needs the
+// more windows names its field.
+Column widening(const FlatPattern& p, const Tiling& t)
+{
+    constexpr double kPiDouble = 3.141592653589793;
+    const double across = kPiDouble * p.largeDiameter / t.drawWidth;
+    const double down = p.slant / t.drawHeight;
+    if (down > across)
+        return Column::Length;
+    return p.converging || p.cylinder ? Column::Inlet : Column::Outlet;
+}
+
 bool isSection(const SectionTexts& row) { return !row.inlet.empty() || !row.outlet.empty() || !row.length.empty(); }
 
 void writeSection(SectionResult& s, std::string_view separator)
@@ -75,11 +105,13 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
     // Every text converted first, in reading order.
     std::array<std::optional<double>, kFieldCount> values;
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        values[i] = readFieldValue(texts.fields[i], separator);
+        values[i] = read(texts.fields[i], separator, field(static_cast<Field>(i)));
     std::vector<ReadRow> rows;
     for (std::size_t row = 0; row < texts.sections.size(); ++row) {
         const SectionTexts& t = texts.sections[row];
-        ReadRow r{row, readFieldValue(t.inlet, separator), readFieldValue(t.outlet, separator), readFieldValue(t.length, separator)};
+        ReadRow r{row, read(t.inlet, separator, cell(row, Column::Inlet)),
+                  read(t.outlet, separator, cell(row, Column::Outlet)),
+                  read(t.length, separator, cell(row, Column::Length))};
         if (isSection(t))
             rows.push_back(r);
     }
@@ -109,16 +141,19 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
         reject(Rejection::TooManySections, cell(kMaxSections, Column::Name));
     const Paper paper = texts.paper == PaperChoice::Letter ? kLetter : kA4;
     Extended total = 0;
+    Extended baffleStart = 0;
     for (const ReadRow& r : rows) {
         const double typedInlet = positive(r.inlet, cell(r.row, Column::Inlet));
         const double typedOutlet = positive(r.outlet, cell(r.row, Column::Outlet));
         const double length = positive(r.length, cell(r.row, Column::Length));
-        if (texts.side == DiameterSide::Outside) {
-            if (!(typedInlet > thickness))
-                reject(Rejection::ThickerThanDiameter, cell(r.row, Column::Inlet));
-            if (!(typedOutlet > thickness))
-                reject(Rejection::ThickerThanDiameter, cell(r.row, Column::Outlet));
-        }
+        const bool outside = texts.side == DiameterSide::Outside;
+        const double leastDiameter = outside ? kOutsideThicknesses * thickness : thickness;
+        const Rejection tooNarrow =
+            outside ? Rejection::OutsideNotOverThreeThickness : Rejection::InsideNotOverThickness;
+        if (!(typedInlet > leastDiameter))
+            reject(tooNarrow, cell(r.row, Column::Inlet));
+        if (!(typedOutlet > leastDiameter))
+            reject(tooNarrow, cell(r.row, Column::Outlet));
         SectionResult s{};
         s.row = r.row;
         s.name = texts.sections[r.row].name;
@@ -128,10 +163,14 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
         s.pattern = flatPattern(s.inlet, s.outlet, length, seam);
         if (!s.pattern.cylinder && !(s.pattern.outerRadius <= kMaxPatternRadius))
             reject(Rejection::AlmostCylinder, cell(r.row, Column::Outlet));
-        s.tiling = tile(s.pattern.boxWidth, s.pattern.boxHeight, paper);
+        s.tiling = tile(s.pattern, paper);
         if (s.tiling.sheets.empty())
-            reject(Rejection::TooManySheets, cell(r.row, Column::Length));
+            reject(Rejection::TooManySheets, cell(r.row, widening(s.pattern, s.tiling)));
         writeSection(s, separator);
+        if (!result.hasBaffle && s.pattern.converging) {
+            result.hasBaffle = true;
+            baffleStart = total;
+        }
         result.sections.push_back(std::move(s));
         total = total + length;
     }
@@ -142,6 +181,11 @@ PipeResult run(const PipeTexts& texts, std::string_view separator)
     result.tunedFromFlangeText = writeFixed(result.tunedFromFlange, 1, separator);
     result.totalLengthText = writeFixed(result.totalLength, 1, separator);
     result.differenceText = writeFixed(store(total - result.tunedFromFlange), 1, separator);
+    if (result.hasBaffle) {
+        result.baffleStart = store(baffleStart);
+        result.baffleStartText = writeFixed(result.baffleStart, 1, separator);
+        result.baffleDifferenceText = writeFixed(store(baffleStart - result.tunedFromFlange), 1, separator);
+    }
     return result;
 }
 
@@ -164,6 +208,7 @@ PipeResult click(const PipeTexts& texts, std::string_view separator)
         result.outcome =
             failure.kind() == FailureKind::Conversion ? Outcome::ConversionError : Outcome::FloatingPointFault;
         result.message = failure.message();
+        result.fault = failure.kind();
         return result;
     }
 }

@@ -1,8 +1,10 @@
 // A flat pattern printed at full size on ordinary paper: where it is larger
 // than what a printer can reach on one sheet, it is cut into windows that
-// overlap, laid row by row from the pattern's top left. Alignment marks sit
-// in the middle of each overlap, so that the same mark is printed on both
-// neighbours and the sheets are taped together mark on mark.
+// overlap, laid row by row from the pattern's top left over its box, and
+// only the windows that show part of the pattern are printed. Alignment
+// marks sit in the middle of each overlap two printed sheets share, so that
+// the same mark is printed on both neighbours and the sheets are taped
+// together mark on mark.
 //
 // On a sheet (millimetres from its top-left corner, as printed at 100 %):
 // the drawing area from (margin, margin), drawWidth x drawHeight; below it
@@ -10,6 +12,8 @@
 // section's name and dimensions. Windows and marks are in the pattern's
 // millimetres (y upwards, as FlatPattern).
 #pragma once
+
+#include "pipe/cone_pattern.h"
 
 #include <string_view>
 #include <vector>
@@ -53,9 +57,9 @@ struct Tiling {
     double drawWidth;
     double drawHeight;
     double footerTop; // from the sheet's top edge
-    int rows;
+    int rows;         // of the windows over the box
     int columns;
-    std::vector<SheetWindow> sheets; // row by row
+    std::vector<SheetWindow> sheets; // row by row: the windows printed
     std::vector<AlignmentMark> marks;
 };
 
@@ -65,9 +69,16 @@ struct Tiling {
 //   windowsAlong(370, 190, 10) -> 2 (two windows reach 190 + 180 = 370)
 int windowsAlong(double length, double window, double overlap);
 
-// The tiling of a pattern box of width x height mm; rows * columns may
-// exceed kMaxSheets, in which case no windows are listed.
-Tiling tile(double width, double height, const Paper& paper);
+// Every window over a box of width x height mm, with a mark in every
+// overlap; rows * columns may exceed kMaxSheets, in which case no windows
+// are listed.
+Tiling grid(double width, double height, const Paper& paper);
+
+// The windows over the pattern's box that show part of it (its outline's
+// lines and arcs, not its box), and the marks between two of those. None
+// where the box needs more than kMaxSheets windows along a side or more
+// than kMaxSheets of them show the pattern.
+Tiling tile(const FlatPattern& pattern, const Paper& paper);
 
 // Whether the mark lies on the sheet's window (edges included).
 bool shows(const SheetWindow& sheet, const AlignmentMark& mark);

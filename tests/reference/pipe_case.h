@@ -25,8 +25,9 @@ struct PipeSectionExpected {
     double rolledWidth;
     double boxWidth;
     double boxHeight;
-    int rows;    // of sheets
+    int rows;    // of windows over the box
     int columns;
+    int sheets;  // of those, the ones that show part of the pattern
     // start, inlet, outlet, length, slant, R1, R2, angle, chord, rolled width
     const char* texts[10];
 };
@@ -47,6 +48,10 @@ struct PipeCase {
     const char* tunedFromFlangeText;
     const char* totalLengthText;
     const char* differenceText;
+    bool hasBaffle; // a section that narrows
+    double baffleStart;
+    const char* baffleStartText;      // "" without one
+    const char* baffleDifferenceText; // start minus the tuned length from the flange
     int sectionCount;
     PipeSectionExpected sections[8];
 };

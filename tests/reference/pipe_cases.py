@@ -11,16 +11,24 @@ from the geometry alone, independently of the program's code:
   a cylinder     pi d by h
   its box        the sector standing symmetric about the vertical through its
                  apex, the seam allowance square on its left edge
-  the sheets     one window if the box fits, else ceil((size - 10)/(window - 10))
+  the sheets     one window if the box fits, else ceil((size - 10)/(window - 10));
+                 of those, the ones that show part of the pattern, found by
+                 points along its outline every 0.02 mm and the polar
+                 description of the ring sector (a window no edge passes
+                 through shows the pattern where its middle lies on it)
+  the baffle     the first section that narrows: its start from the flange,
+                 and that minus the tuned length from the flange
 
 The written texts are the exact values rounded half to even; a value that
 lies within 1e-6 of a last-digit tie is refused, since a double near it
-may round either way.
+may round either way. So is a window that shows the pattern grown by 0.05 mm
+and not shrunk by as much: the sampling could miss it.
 
   /usr/bin/python3 tests/reference/pipe_cases.py > tests/reference/pipe_cases.h
 
 Needs Debian's python3-mpmath.
 """
+import math
 from decimal import Decimal, ROUND_HALF_EVEN
 from mpmath import mp, mpf
 
@@ -51,6 +59,73 @@ def windows(size, window):
     return int(mp.ceil((size - OVERLAP) / (window - OVERLAP)))
 
 
+def outline_points(out, w, step=0.02):
+    """Points along the cut outline, every `step` mm, apex at (0, 0)."""
+    r1, r2, half = float(out["r1"]), float(out["r2"]), float(mp.pi * out["angle"] / 360)
+    w = float(w)
+    points = []
+
+    def segment(a, b):
+        n = max(1, int(math.hypot(b[0] - a[0], b[1] - a[1]) / step))
+        points.extend((a[0] + (b[0] - a[0]) * k / n, a[1] + (b[1] - a[1]) * k / n) for k in range(n + 1))
+
+    for r in (r1, r2):
+        n = max(1, int(2 * half * r / step))
+        points.extend((r * math.sin(-half + 2 * half * k / n), r * math.cos(-half + 2 * half * k / n))
+                      for k in range(n + 1))
+    right = lambda r: (r * math.sin(half), r * math.cos(half))  # noqa: E731
+    left = lambda r: (-r * math.sin(half), r * math.cos(half))  # noqa: E731
+    segment(right(r1), right(r2))
+    if w > 0:
+        n = (-math.cos(half), -math.sin(half))
+        flap = lambda r: (left(r)[0] + w * n[0], left(r)[1] + w * n[1])  # noqa: E731
+        segment(left(r2), flap(r2))
+        segment(flap(r2), flap(r1))
+        segment(flap(r1), left(r1))
+    else:
+        segment(left(r2), left(r1))
+    return points
+
+
+def on_pattern(out, w, x, y):
+    """The ring sector standing on the vertical through its apex at (0, 0),
+    and the seam strip square on its left edge."""
+    r1, r2, half, w = float(out["r1"]), float(out["r2"]), float(mp.pi * out["angle"] / 360), float(w)
+    r = math.hypot(x, y)
+    if r1 <= r <= r2 and abs(math.atan2(x, y)) <= half:
+        return True
+    along = -x * math.sin(half) + y * math.cos(half)
+    across = -x * math.cos(half) - y * math.sin(half)
+    return r1 <= along <= r2 and 0 <= across <= w
+
+
+def sheets_shown(out, w, paper):
+    """How many windows over the box show part of the pattern."""
+    pw, ph = PAPERS[paper]
+    draw_w, draw_h = float(pw - 2 * MARGIN), float(ph - 2 * MARGIN - FOOTER)
+    step_x, step_y = draw_w - float(OVERLAP), draw_h - float(OVERLAP)
+    box_w, box_h = (float(v) for v in out["box"])
+    if out["cylinder"]:
+        return out["rows"] * out["columns"]
+    left, bottom = (float(v) for v in out["origin"])
+    points = [(x - left, y - bottom) for x, y in outline_points(out, w)]
+
+    def shows(x0, y0, x1, y1):
+        if any(x0 < x < x1 and y0 < y < y1 for x, y in points):
+            return True
+        return on_pattern(out, w, (x0 + x1) / 2 + left, (y0 + y1) / 2 + bottom)
+
+    count = 0
+    for row in range(out["rows"]):
+        for column in range(out["columns"]):
+            x0, top = column * step_x, box_h - row * step_y
+            y0, x1 = top - draw_h, x0 + draw_w
+            grown, shrunk = shows(x0 - 0.05, y0 - 0.05, x1 + 0.05, top + 0.05), shows(x0 + 0.05, y0 + 0.05, x1 - 0.05, top - 0.05)
+            assert grown == shrunk, f"window {row}, {column} lies too near the pattern's edge to tell"
+            count += shrunk
+    return count
+
+
 def section(d1, d2, h, w, paper):
     out = {"inlet": d1, "outlet": d2, "length": h}
     if d1 == d2:
@@ -73,10 +148,12 @@ def section(d1, d2, h, w, paper):
                 points.append((-r * mp.sin(half) + w * normal[0], r * mp.cos(half) + w * normal[1]))
         xs, ys = [p[0] for p in points], [p[1] for p in points]
         out.update(cylinder=False, slant=s, r1=r1, r2=r2, angle=360 * sin_alpha,
-                   chord=2 * r2 * mp.sin(half), box=(max(xs) - min(xs), max(ys) - min(ys)))
+                   chord=2 * r2 * mp.sin(half), box=(max(xs) - min(xs), max(ys) - min(ys)),
+                   origin=(min(xs), min(ys)))
     pw, ph = PAPERS[paper]
     out["columns"] = windows(out["box"][0], pw - 2 * MARGIN)
     out["rows"] = windows(out["box"][1], ph - 2 * MARGIN - FOOTER)
+    out["sheets"] = sheets_shown(out, w, paper)
     return out
 
 
@@ -98,6 +175,11 @@ CASES = [
     ("NoSectionsColdGas", "360", "6000", "0", "", "", "", "inside", "A4", []),
     ("EmptyRowsSkipped", "190", "9000", "500", "0", "0", "0", "inside", "A4",
      [("", "", "", ""), ("Alleen", "30", "30", "50"), ("Naam zonder maten", "", "", "")]),
+    # 375.7 x 431.8 mm: three by two windows, the bottom right one blank.
+    ("BlankCornerSheetLeftOut", "190", "9000", "500", "0", "1", "0", "inside", "A4",
+     [("Diffusor", "49", "120", "420")]),
+    ("LongBaffleConeAfterACylinder", "185", "8000", "480", "25", "1", "5", "inside", "A4",
+     [("Buik", "119", "119", "100"), ("Tegenconus", "119", "29", "900"), ("Tweede tegenconus", "29", "19", "50")]),
 ]
 
 
@@ -140,9 +222,13 @@ def main():
               f"{'true' if paper == 'Letter' else 'false'},")
         print(f"     {len(rows)}, {{" + ", ".join(
             "{" + ", ".join(c_string(x) for x in r) + "}" for r in rows) + "},")
+        baffle = next((sec["start"] for sec in sections if sec["inlet"] > sec["outlet"]), None)
         print(f"     {c_double(a)}, {c_double(tuned)}, {c_double(flange)}, {c_double(total)},")
         print(f"     {c_string(written(a, 1))}, {c_string(written(tuned, 1))}, {c_string(written(flange, 1))}, "
               f"{c_string(written(total, 1))}, {c_string(written(total - flange, 1))},")
+        print(f"     {'true' if baffle is not None else 'false'}, {c_double(baffle if baffle is not None else mpf(0))}, "
+              f"{c_string(written(baffle, 1) if baffle is not None else '')}, "
+              f"{c_string(written(baffle - flange, 1) if baffle is not None else '')},")
         print(f"     {len(sections)}, {{")
         for s in sections:
             cyl = s["cylinder"]
@@ -150,7 +236,7 @@ def main():
             print(f"      {{{s['row']}, {'true' if cyl else 'false'}, {c_double(s['inlet'])}, {c_double(s['outlet'])}, "
                   f"{c_double(s.get('slant', z))}, {c_double(s.get('r1', z))}, {c_double(s.get('r2', z))}, "
                   f"{c_double(s.get('angle', z))}, {c_double(s.get('chord', z))}, {c_double(s.get('rolled', z))}, "
-                  f"{c_double(s['box'][0])}, {c_double(s['box'][1])}, {s['rows']}, {s['columns']},")
+                  f"{c_double(s['box'][0])}, {c_double(s['box'][1])}, {s['rows']}, {s['columns']}, {s['sheets']},")
             texts = [written(s["start"], 1), written(s["inlet"], 2), written(s["outlet"], 2), written(s["length"], 2)]
             if cyl:
                 texts += ["", "", "", "", "", written(s["rolled"], 2)]

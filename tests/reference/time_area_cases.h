@@ -8,8 +8,8 @@ namespace tolvana::reference {
 
 inline const std::vector<TimeAreaCase> kTimeAreaCases = {
     {"Moped50",
-     {{"TaBoringEdit", "40"}, {"TaSlagEdit", "39,2"}, {"TaDrijfstangEdit", "85"}, {"TaDeckEdit", "0,5"}, {"TaToerenEdit", "9000"}, {"TaUitlaat1TimingEdit", "180"}, {"TaUitlaat1BreedteEdit", "28"}, {"TaUitlaat1RadiusEdit", "3"}, {"TaSpoel1TimingEdit", "124"}, {"TaSpoel1AantalEdit", "2"}, {"TaSpoel1BreedteEdit", "12"}, {"TaSpoel1RadiusEdit", "2"}, {"TaInlaatTimingEdit", "140"}, {"TaInlaatBreedteEdit", "26"}, {"TaInlaatRadiusEdit", "3"}, {"TaZuigerlengteEdit", "36"}, {"TaCompressieruimteEdit", "4,5"}},
-     {{"TaUitlaat1HoogteEdit", "22,39"}, {"TaUitlaat1PoortmapEdit", "31,02"}, {"TaSpoel1HoogteEdit", "31,08"}, {"TaSpoel1PoortmapEdit", "12,19"}, {"TaInlaatHoogteEdit", "51,42"}, {"TaInlaatPoortmapEdit", "28,30"}},
+     {{"boring", "40"}, {"slag", "39,2"}, {"drijfstang", "85"}, {"deck", "0,5"}, {"toerental", "9000"}, {"uitlaat1.timing", "180"}, {"uitlaat1.breedte", "28"}, {"uitlaat1.radius", "3"}, {"spoel1.timing", "124"}, {"spoel1.aantal", "2"}, {"spoel1.breedte", "12"}, {"spoel1.radius", "2"}, {"inlaat.timing", "140"}, {"inlaat.breedte", "26"}, {"inlaat.radius", "3"}, {"inlaat.zuigerlengte", "36"}, {"compressieruimte", "4,5"}},
+     {{"uitlaat1.hoogte", "22,39"}, {"uitlaat1.poortmap", "31,02"}, {"spoel1.hoogte", "31,08"}, {"spoel1.poortmap", "12,19"}, {"inlaat.hoogte", "51,42"}, {"inlaat.poortmap", "28,30"}},
      {
       {timearea::Kind::Exhaust,
        {
@@ -34,8 +34,8 @@ inline const std::vector<TimeAreaCase> kTimeAreaCases = {
      "49,26",
      {"11,95", "7,113"}},
     {"Race125",
-     {{"TaBoringEdit", "54"}, {"TaSlagEdit", "54,5"}, {"TaDrijfstangEdit", "110"}, {"TaDeckEdit", "0,8"}, {"TaToerenEdit", "11500"}, {"TaUitlaat1HoogteEdit", "26,5"}, {"TaUitlaat1PoortmapEdit", "38"}, {"TaUitlaat1RadiusEdit", "4"}, {"TaUitlaat1VensterEdit", "30"}, {"TaUitlaat2TimingEdit", "186"}, {"TaUitlaat2AantalEdit", "2"}, {"TaUitlaat2BreedteEdit", "9"}, {"TaUitlaat2RadiusEdit", "2"}, {"TaUitlaat2VensterEdit", "18"}, {"TaSpoel1TimingEdit", "130"}, {"TaSpoel1AantalEdit", "2"}, {"TaSpoel1BreedteEdit", "17"}, {"TaSpoel1RadiusEdit", "3"}, {"TaSpoel2TimingEdit", "129,5"}, {"TaSpoel2AantalEdit", "2"}, {"TaSpoel2PoortmapEdit", "14,5"}, {"TaSpoel2RadiusEdit", "2,5"}, {"TaSpoel2VensterEdit", "12"}, {"TaSpoel3HoogteEdit", "40,2"}, {"TaSpoel3BreedteEdit", "12"}, {"TaSpoel3RadiusEdit", "4"}, {"TaCompressieruimteEdit", "11"}},
-     {{"TaUitlaat1TimingEdit", "200,58"}, {"TaUitlaat1BreedteEdit", "34,94"}, {"TaUitlaat2HoogteEdit", "30,04"}, {"TaUitlaat2PoortmapEdit", "9,04"}, {"TaSpoel1HoogteEdit", "42,37"}, {"TaSpoel1PoortmapEdit", "17,29"}, {"TaSpoel2HoogteEdit", "42,47"}, {"TaSpoel2BreedteEdit", "14,33"}, {"TaSpoel3TimingEdit", "140,94"}, {"TaSpoel3PoortmapEdit", "12,10"}},
+     {{"boring", "54"}, {"slag", "54,5"}, {"drijfstang", "110"}, {"deck", "0,8"}, {"toerental", "11500"}, {"uitlaat1.hoogte", "26,5"}, {"uitlaat1.poortmap", "38"}, {"uitlaat1.radius", "4"}, {"uitlaat1.venster", "30"}, {"uitlaat2.timing", "186"}, {"uitlaat2.aantal", "2"}, {"uitlaat2.breedte", "9"}, {"uitlaat2.radius", "2"}, {"uitlaat2.venster", "18"}, {"spoel1.timing", "130"}, {"spoel1.aantal", "2"}, {"spoel1.breedte", "17"}, {"spoel1.radius", "3"}, {"spoel2.timing", "129,5"}, {"spoel2.aantal", "2"}, {"spoel2.poortmap", "14,5"}, {"spoel2.radius", "2,5"}, {"spoel2.venster", "12"}, {"spoel3.hoogte", "40,2"}, {"spoel3.breedte", "12"}, {"spoel3.radius", "4"}, {"compressieruimte", "11"}},
+     {{"uitlaat1.timing", "200,58"}, {"uitlaat1.breedte", "34,94"}, {"uitlaat2.hoogte", "30,04"}, {"uitlaat2.poortmap", "9,04"}, {"spoel1.hoogte", "42,37"}, {"spoel1.poortmap", "17,29"}, {"spoel2.hoogte", "42,47"}, {"spoel2.breedte", "14,33"}, {"spoel3.timing", "140,94"}, {"spoel3.poortmap", "12,10"}},
      {
       {timearea::Kind::Exhaust,
        {
@@ -57,8 +57,8 @@ inline const std::vector<TimeAreaCase> kTimeAreaCases = {
      "124,8",
      {"12,35", "6,351"}},
     {"OpensAtBottomDeadCentre",
-     {{"TaBoringEdit", "40"}, {"TaSlagEdit", "39,2"}, {"TaDrijfstangEdit", "85"}, {"TaDeckEdit", "0,5"}, {"TaToerenEdit", "9000"}, {"TaUitlaat1TimingEdit", "176"}, {"TaUitlaat1BreedteEdit", "27"}, {"TaUitlaat1RadiusEdit", "2,5"}, {"TaSpoel1TimingEdit", "1"}, {"TaSpoel1AantalEdit", "2"}, {"TaSpoel1BreedteEdit", "12"}, {"TaSpoel1RadiusEdit", "2"}, {"TaSpoel2HoogteEdit", "39,7"}, {"TaSpoel2AantalEdit", "2"}, {"TaSpoel2BreedteEdit", "10"}},
-     {{"TaUitlaat1HoogteEdit", "23,07"}, {"TaUitlaat1PoortmapEdit", "29,64"}, {"TaSpoel1HoogteEdit", "39,70"}, {"TaSpoel1PoortmapEdit", "12,19"}, {"TaSpoel2TimingEdit", "0,00"}, {"TaSpoel2PoortmapEdit", "10,11"}},
+     {{"boring", "40"}, {"slag", "39,2"}, {"drijfstang", "85"}, {"deck", "0,5"}, {"toerental", "9000"}, {"uitlaat1.timing", "176"}, {"uitlaat1.breedte", "27"}, {"uitlaat1.radius", "2,5"}, {"spoel1.timing", "1"}, {"spoel1.aantal", "2"}, {"spoel1.breedte", "12"}, {"spoel1.radius", "2"}, {"spoel2.hoogte", "39,7"}, {"spoel2.aantal", "2"}, {"spoel2.breedte", "10"}},
+     {{"uitlaat1.hoogte", "23,07"}, {"uitlaat1.poortmap", "29,64"}, {"spoel1.hoogte", "39,70"}, {"spoel1.poortmap", "12,19"}, {"spoel2.timing", "0,00"}, {"spoel2.poortmap", "10,11"}},
      {
       {timearea::Kind::Exhaust,
        {
@@ -78,8 +78,8 @@ inline const std::vector<TimeAreaCase> kTimeAreaCases = {
      "49,26",
      {}},
     {"WindowCutShortRadiusAtLimits",
-     {{"TaBoringEdit", "40"}, {"TaSlagEdit", "39,2"}, {"TaDrijfstangEdit", "85"}, {"TaDeckEdit", "0,5"}, {"TaToerenEdit", "9000"}, {"TaUitlaat1TimingEdit", "184"}, {"TaUitlaat1BreedteEdit", "26"}, {"TaUitlaat1VensterEdit", "10"}, {"TaUitlaat1RadiusEdit", "5"}, {"TaSpoel1TimingEdit", "122"}, {"TaSpoel1AantalEdit", "2"}, {"TaSpoel1BreedteEdit", "8"}, {"TaSpoel1RadiusEdit", "4"}, {"TaInlaatHoogteEdit", "58"}, {"TaInlaatBreedteEdit", "24"}, {"TaInlaatVensterEdit", "12"}, {"TaInlaatRadiusEdit", "6"}, {"TaZuigerlengteEdit", "36"}, {"TaCompressieruimteEdit", "3,8"}},
-     {{"TaUitlaat1HoogteEdit", "21,70"}, {"TaUitlaat1PoortmapEdit", "28,30"}, {"TaSpoel1HoogteEdit", "31,35"}, {"TaSpoel1PoortmapEdit", "8,05"}, {"TaInlaatTimingEdit", "177,72"}, {"TaInlaatPoortmapEdit", "25,74"}},
+     {{"boring", "40"}, {"slag", "39,2"}, {"drijfstang", "85"}, {"deck", "0,5"}, {"toerental", "9000"}, {"uitlaat1.timing", "184"}, {"uitlaat1.breedte", "26"}, {"uitlaat1.venster", "10"}, {"uitlaat1.radius", "5"}, {"spoel1.timing", "122"}, {"spoel1.aantal", "2"}, {"spoel1.breedte", "8"}, {"spoel1.radius", "4"}, {"inlaat.hoogte", "58"}, {"inlaat.breedte", "24"}, {"inlaat.venster", "12"}, {"inlaat.radius", "6"}, {"inlaat.zuigerlengte", "36"}, {"compressieruimte", "3,8"}},
+     {{"uitlaat1.hoogte", "21,70"}, {"uitlaat1.poortmap", "28,30"}, {"spoel1.hoogte", "31,35"}, {"spoel1.poortmap", "8,05"}, {"inlaat.timing", "177,72"}, {"inlaat.poortmap", "25,74"}},
      {
       {timearea::Kind::Exhaust,
        {
@@ -104,8 +104,8 @@ inline const std::vector<TimeAreaCase> kTimeAreaCases = {
      "49,26",
      {"13,96", "8,012"}},
     {"SquareWindowsBothFilled",
-     {{"TaBoringEdit", "40"}, {"TaSlagEdit", "39,2"}, {"TaDrijfstangEdit", "85"}, {"TaDeckEdit", "0,5"}, {"TaToerenEdit", "9000"}, {"TaUitlaat1TimingEdit", "170"}, {"TaUitlaat1HoogteEdit", "24"}, {"TaUitlaat1Gegeven", "hoogte"}, {"TaUitlaat1BreedteEdit", "25"}, {"TaUitlaat1PoortmapEdit", "27"}, {"TaUitlaat1BreedteGegeven", "poortmap"}, {"TaSpoel1TimingEdit", "120"}, {"TaSpoel1HoogteEdit", "30"}, {"TaSpoel1AantalEdit", "3"}, {"TaSpoel1BreedteEdit", "10"}, {"TaSpoel1PoortmapEdit", "9"}, {"TaInlaatTimingEdit", "130"}, {"TaInlaatBreedteEdit", "22"}, {"TaInlaatVensterEdit", "15"}, {"TaZuigerlengteEdit", "34"}},
-     {{"TaUitlaat1TimingEdit", "170,49"}, {"TaUitlaat1BreedteEdit", "25,00"}, {"TaSpoel1HoogteEdit", "31,61"}, {"TaSpoel1PoortmapEdit", "10,11"}, {"TaInlaatHoogteEdit", "47,69"}, {"TaInlaatPoortmapEdit", "23,29"}},
+     {{"boring", "40"}, {"slag", "39,2"}, {"drijfstang", "85"}, {"deck", "0,5"}, {"toerental", "9000"}, {"uitlaat1.timing", "170"}, {"uitlaat1.hoogte", "24"}, {"uitlaat1.gegeven", "hoogte"}, {"uitlaat1.breedte", "25"}, {"uitlaat1.poortmap", "27"}, {"uitlaat1.breedtegegeven", "poortmap"}, {"spoel1.timing", "120"}, {"spoel1.hoogte", "30"}, {"spoel1.aantal", "3"}, {"spoel1.breedte", "10"}, {"spoel1.poortmap", "9"}, {"inlaat.timing", "130"}, {"inlaat.breedte", "22"}, {"inlaat.venster", "15"}, {"inlaat.zuigerlengte", "34"}},
+     {{"uitlaat1.timing", "170,49"}, {"uitlaat1.breedte", "25,00"}, {"spoel1.hoogte", "31,61"}, {"spoel1.poortmap", "10,11"}, {"inlaat.hoogte", "47,69"}, {"inlaat.poortmap", "23,29"}},
      {
       {timearea::Kind::Exhaust,
        {
@@ -130,8 +130,8 @@ inline const std::vector<TimeAreaCase> kTimeAreaCases = {
      "49,26",
      {}},
     {"TransfersFirst",
-     {{"TaBoringEdit", "40"}, {"TaSlagEdit", "39,2"}, {"TaDrijfstangEdit", "85"}, {"TaDeckEdit", "0,5"}, {"TaToerenEdit", "9000"}, {"TaUitlaat1TimingEdit", "150"}, {"TaUitlaat1BreedteEdit", "24"}, {"TaUitlaat1RadiusEdit", "3"}, {"TaSpoel1TimingEdit", "160"}, {"TaSpoel1AantalEdit", "2"}, {"TaSpoel1BreedteEdit", "12"}, {"TaSpoel1RadiusEdit", "2"}},
-     {{"TaUitlaat1HoogteEdit", "27,31"}, {"TaUitlaat1PoortmapEdit", "25,74"}, {"TaSpoel1HoogteEdit", "25,72"}, {"TaSpoel1PoortmapEdit", "12,19"}},
+     {{"boring", "40"}, {"slag", "39,2"}, {"drijfstang", "85"}, {"deck", "0,5"}, {"toerental", "9000"}, {"uitlaat1.timing", "150"}, {"uitlaat1.breedte", "24"}, {"uitlaat1.radius", "3"}, {"spoel1.timing", "160"}, {"spoel1.aantal", "2"}, {"spoel1.breedte", "12"}, {"spoel1.radius", "2"}},
+     {{"uitlaat1.hoogte", "27,31"}, {"uitlaat1.poortmap", "25,74"}, {"spoel1.hoogte", "25,72"}, {"spoel1.poortmap", "12,19"}},
      {
       {timearea::Kind::Exhaust,
        {

@@ -182,43 +182,43 @@ def figures(engine, opens, closes, area):
     return texts, area
 
 
-GROUPS = [("TaUitlaat1", "Exhaust"), ("TaUitlaat2", "Exhaust"), ("TaSpoel1", "Transfer"), ("TaSpoel2", "Transfer"),
-          ("TaSpoel3", "Transfer"), ("TaInlaat", "Intake")]
+GROUPS = [("uitlaat1.", "Exhaust"), ("uitlaat2.", "Exhaust"), ("spoel1.", "Transfer"), ("spoel2.", "Transfer"),
+          ("spoel3.", "Transfer"), ("inlaat.", "Intake")]
 
 
 def compute(texts):
     """Everything the page writes for these field texts."""
     get = lambda k: texts.get(k, "")
-    e = Engine(number(get("TaBoringEdit")), number(get("TaSlagEdit")), number(get("TaDrijfstangEdit")),
-               number(get("TaDeckEdit") or "0"), number(get("TaToerenEdit")))
+    e = Engine(number(get("boring")), number(get("slag")), number(get("drijfstang")), number(get("deck") or "0"),
+               number(get("toerental")))
     written, ports = [], []
     for index, (prefix, kind) in enumerate(GROUPS):
-        timing, height = get(prefix + "TimingEdit"), get(prefix + "HoogteEdit")
-        w, m = get(prefix + "BreedteEdit"), get(prefix + "PoortmapEdit")
+        timing, height = get(prefix + "timing"), get(prefix + "hoogte")
+        w, m = get(prefix + "breedte"), get(prefix + "poortmap")
         if not (timing or height or w or m):
             continue
-        P = number(get("TaZuigerlengteEdit")) if kind == "Intake" else mpf(0)
-        if timing and not (height and get(prefix + "Gegeven") == "hoogte"):
+        P = number(get("inlaat.zuigerlengte")) if kind == "Intake" else mpf(0)
+        if timing and not (height and get(prefix + "gegeven") == "hoogte"):
             T = number(timing)
             phi = T / 2 if kind == "Intake" else 180 - T / 2
             H = e.crown(phi) + P if kind == "Intake" else e.crown(phi)
-            written.append((prefix + "HoogteEdit", fixed(H, 2)))
+            written.append((prefix + "hoogte", fixed(H, 2)))
         else:
             H = number(height)
             if kind == "Intake":
                 T = 2 * e.angle_at(H - P)
             else:
                 T = 360 - 2 * e.angle_at(H)
-            written.append((prefix + "TimingEdit", fixed(T, 2)))
-        if w and not (m and get(prefix + "BreedteGegeven") == "poortmap"):
+            written.append((prefix + "timing", fixed(T, 2)))
+        if w and not (m and get(prefix + "breedtegegeven") == "poortmap"):
             chord = number(w)
-            written.append((prefix + "PoortmapEdit", fixed(e.B * mp.asin(chord / e.B), 2)))
+            written.append((prefix + "poortmap", fixed(e.B * mp.asin(chord / e.B), 2)))
         else:
             chord = e.B * mp.sin(number(m) / e.B)
-            written.append((prefix + "BreedteEdit", fixed(chord, 2)))
-        count = number(get(prefix + "AantalEdit") or "1")
-        h = number(get(prefix + "VensterEdit")) if get(prefix + "VensterEdit") else None
-        c = number(get(prefix + "RadiusEdit") or "0")
+            written.append((prefix + "breedte", fixed(chord, 2)))
+        count = number(get(prefix + "aantal") or "1")
+        h = number(get(prefix + "venster")) if get(prefix + "venster") else None
+        c = number(get(prefix + "radius") or "0")
         ports.append((index, Group(e, kind, H, T, count, chord, h, c, P)))
 
     kinds = []
@@ -253,65 +253,61 @@ def compute(texts):
         blowdown = ([fixed(degrees, 2), fixed(degrees / (6 * e.N) * 1000, 3), significant(area),
                      significant(time_area), significant(time_area / e.swept())], area)
     compression = None
-    if get("TaCompressieruimteEdit"):
-        vc = number(get("TaCompressieruimteEdit"))
+    if get("compressieruimte"):
+        vc = number(get("compressieruimte"))
         highest = min(g.edge for _, g in ports if g.kind == "Exhaust")
         trapped = PI / 4 * e.B ** 2 * (highest - e.D) / 1000
         compression = [significant((e.swept() + vc) / vc), significant((trapped + vc) / vc)]
     return written, kinds, blowdown, significant(e.swept()), compression
 
 
-MOPED = {"TaBoringEdit": "40", "TaSlagEdit": "39,2", "TaDrijfstangEdit": "85", "TaDeckEdit": "0,5",
-         "TaToerenEdit": "9000"}
-RACE = {"TaBoringEdit": "54", "TaSlagEdit": "54,5", "TaDrijfstangEdit": "110", "TaDeckEdit": "0,8",
-        "TaToerenEdit": "11500"}
+MOPED = {"boring": "40", "slag": "39,2", "drijfstang": "85", "deck": "0,5", "toerental": "9000"}
+RACE = {"boring": "54", "slag": "54,5", "drijfstang": "110", "deck": "0,8", "toerental": "11500"}
 
 
-def port(prefix, **fields):
-    names = {"timing": "TimingEdit", "hoogte": "HoogteEdit", "aantal": "AantalEdit", "breedte": "BreedteEdit",
-             "poortmap": "PoortmapEdit", "venster": "VensterEdit", "radius": "RadiusEdit",
-             "gegeven": "Gegeven", "breedtegegeven": "BreedteGegeven"}
-    return {prefix + names[k]: v for k, v in fields.items()}
+def port(group, **fields):
+    """A port group's fields by their full keys: "uitlaat1.timing"."""
+    return {group + "." + k: v for k, v in fields.items()}
 
 
 CASES = [
     ("Moped50", {**MOPED,
-                 **port("TaUitlaat1", timing="180", breedte="28", radius="3"),
-                 **port("TaSpoel1", timing="124", aantal="2", breedte="12", radius="2"),
-                 **port("TaInlaat", timing="140", breedte="26", radius="3"), "TaZuigerlengteEdit": "36",
-                 "TaCompressieruimteEdit": "4,5"}),
+                 **port("uitlaat1", timing="180", breedte="28", radius="3"),
+                 **port("spoel1", timing="124", aantal="2", breedte="12", radius="2"),
+                 **port("inlaat", timing="140", breedte="26", radius="3"), "inlaat.zuigerlengte": "36",
+                 "compressieruimte": "4,5"}),
     ("Race125", {**RACE,
-                 **port("TaUitlaat1", hoogte="26,5", poortmap="38", radius="4", venster="30"),
-                 **port("TaUitlaat2", timing="186", aantal="2", breedte="9", radius="2", venster="18"),
-                 **port("TaSpoel1", timing="130", aantal="2", breedte="17", radius="3"),
-                 **port("TaSpoel2", timing="129,5", aantal="2", poortmap="14,5", radius="2,5", venster="12"),
-                 **port("TaSpoel3", hoogte="40,2", breedte="12", radius="4"),
-                 "TaCompressieruimteEdit": "11"}),
+                 **port("uitlaat1", hoogte="26,5", poortmap="38", radius="4", venster="30"),
+                 **port("uitlaat2", timing="186", aantal="2", breedte="9", radius="2", venster="18"),
+                 **port("spoel1", timing="130", aantal="2", breedte="17", radius="3"),
+                 **port("spoel2", timing="129,5", aantal="2", poortmap="14,5", radius="2,5", venster="12"),
+                 **port("spoel3", hoogte="40,2", breedte="12", radius="4"),
+                 "compressieruimte": "11"}),
     # The transfers just open at bottom dead centre: one group by a timing
     # of 1 degree, one with its edge level with the crown at BDC (no area).
     ("OpensAtBottomDeadCentre", {**MOPED,
-                                 **port("TaUitlaat1", timing="176", breedte="27", radius="2,5"),
-                                 **port("TaSpoel1", timing="1", aantal="2", breedte="12", radius="2"),
-                                 **port("TaSpoel2", hoogte="39,7", aantal="2", breedte="10")}),
+                                 **port("uitlaat1", timing="176", breedte="27", radius="2,5"),
+                                 **port("spoel1", timing="1", aantal="2", breedte="12", radius="2"),
+                                 **port("spoel2", hoogte="39,7", aantal="2", breedte="10")}),
     # A window cut short: the piston uncovers it whole before BDC; corner
     # radii at their limits (half the window height, half the width).
     ("WindowCutShortRadiusAtLimits", {**MOPED,
-                                      **port("TaUitlaat1", timing="184", breedte="26", venster="10", radius="5"),
-                                      **port("TaSpoel1", timing="122", aantal="2", breedte="8", radius="4"),
-                                      **port("TaInlaat", hoogte="58", breedte="24", venster="12", radius="6"),
-                                      "TaZuigerlengteEdit": "36", "TaCompressieruimteEdit": "3,8"}),
+                                      **port("uitlaat1", timing="184", breedte="26", venster="10", radius="5"),
+                                      **port("spoel1", timing="122", aantal="2", breedte="8", radius="4"),
+                                      **port("inlaat", hoogte="58", breedte="24", venster="12", radius="6"),
+                                      "inlaat.zuigerlengte": "36", "compressieruimte": "3,8"}),
     # Square windows; both partners filled, the choice saying which is read.
     ("SquareWindowsBothFilled", {**MOPED,
-                                 **port("TaUitlaat1", timing="170", hoogte="24", gegeven="hoogte", breedte="25",
+                                 **port("uitlaat1", timing="170", hoogte="24", gegeven="hoogte", breedte="25",
                                         poortmap="27", breedtegegeven="poortmap"),
-                                 **port("TaSpoel1", timing="120", hoogte="30", aantal="3", breedte="10",
+                                 **port("spoel1", timing="120", hoogte="30", aantal="3", breedte="10",
                                         poortmap="9"),
-                                 **port("TaInlaat", timing="130", breedte="22", venster="15"),
-                                 "TaZuigerlengteEdit": "34"}),
+                                 **port("inlaat", timing="130", breedte="22", venster="15"),
+                                 "inlaat.zuigerlengte": "34"}),
     # Transfers before the exhaust: no blowdown figures, the rest computed.
     ("TransfersFirst", {**MOPED,
-                        **port("TaUitlaat1", timing="150", breedte="24", radius="3"),
-                        **port("TaSpoel1", timing="160", aantal="2", breedte="12", radius="2")}),
+                        **port("uitlaat1", timing="150", breedte="24", radius="3"),
+                        **port("spoel1", timing="160", aantal="2", breedte="12", radius="2")}),
 ]
 
 

@@ -3,6 +3,7 @@
 import { chromium } from 'playwright-core';
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -70,12 +71,32 @@ export function host(folder, { gzip = false } = {}) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+const chromiumArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
 export function launch() {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+}
+
+// Chromium whose text size a person has set (Settings, Appearance, Font
+// size: the default font size in px, 16 as it comes), in a profile of its own
+// that the context's close() removes. The setting is the profile's preference,
+// so it holds across reloads and full-page screenshots; the DevTools
+// protocol's Page.setFontSizes is undone by a full-page screenshot.
+export async function launchWithTextSize(px, { locale = 'nl-NL', viewport = phone, colorScheme = 'light' } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tolvana-profile-'));
+  fs.mkdirSync(path.join(profile, 'Default'));
+  fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+    JSON.stringify({ webkit: { webprefs: { default_font_size: px } } }));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', args: chromiumArgs,
+    locale, viewport, hasTouch: viewport.width < 700, colorScheme,
   });
+  const close = context.close.bind(context);
+  context.close = async (options) => { // the browser has ended once it returns
+    await close(options);
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return context;
 }
 
 export const phone = { width: 360, height: 640 };

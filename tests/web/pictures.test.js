@@ -1,8 +1,12 @@
 // The drawing modules of the pipe page, in Node over a pipe the native core
 // computed (tests/pipe_section_json, shaped as the web binding shapes it):
 // the printed scale read back from the SVG files themselves, the pattern's
-// chord measured in them, the alignment marks on both sheets they join, and
-// every typed text escaped. Then one sheet in Chromium: its ruler is 100 mm.
+// chord measured in them, the alignment marks on both sheets they join, the
+// words a downloaded drawing carries, the side view's words kept readable on
+// a phone, and every typed text escaped. Then in Chromium: a sheet's ruler
+// is 100 mm, and each sector as Chromium draws it, placed on its drawing,
+// has the middles of its arcs where the geometry puts them and stays on its
+// canvas, also over half a turn and a hair short of a whole one.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -12,13 +16,13 @@ import { fileURLToPath } from 'node:url';
 
 import { toText, toDom } from '../../web/pictures/svg.js';
 import { templateSheets, patternDrawing } from '../../web/pictures/cone_template.js';
-import { pipeSideView } from '../../web/pictures/pipe_side_view.js';
+import { pipeSideView, sideViewLegend } from '../../web/pictures/pipe_side_view.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
 const build = process.env.TOLVANA_BUILD_DIR || path.join(root, 'build');
 const tool = process.env.TOLVANA_PIPE_JSON || path.join(build, 'tests/pipe_section_json');
-const pipe = (paper) => JSON.parse(execFileSync(tool, [paper], { encoding: 'utf8' }));
+const pipe = (paper, which = 'moped') => JSON.parse(execFileSync(tool, [paper, which], { encoding: 'utf8' }));
 const caption = 'Liniaal van 100 mm';
 
 // The path data's points, command by command: [{command, x, y, ...}].
@@ -36,6 +40,8 @@ function pathSteps(d) {
       steps.push({ command, rx, ry, rotation, large, sweep, x, y });
     } else if (command === 'h' || command === 'v') {
       steps.push({ command, length: take(1)[0] });
+    } else if (command === 'Z') {
+      steps.push({ command });
     } else {
       throw new Error(`unexpected path command ${command}`);
     }
@@ -70,10 +76,13 @@ test("the outer arc's chord, measured in the files, is the core's", () => {
     const drawings = [toText(patternDrawing(section))];
     if (section.sheets.windows.length === 1) drawings.push(toText(templateSheets(section, caption)[0]));
     for (const svg of drawings) {
+      // The outer arc, in one piece or several, is the first run of arcs.
       const steps = pathSteps(outlineOf(svg));
       const arc = steps.findIndex((s) => s.command === 'A');
       const from = steps[arc - 1];
-      const to = steps[arc];
+      let end = arc;
+      while (steps[end + 1]?.command === 'A') end += 1;
+      const to = steps[end];
       const chord = Math.hypot(to.x - from.x, to.y - from.y);
       assert.ok(Math.abs(chord - section.pattern.outerChord) < 2e-4, `${section.name}: ${chord}`);
       assert.ok(Math.abs(to.rx - section.pattern.outerRadius) < 1e-4);
@@ -83,7 +92,7 @@ test("the outer arc's chord, measured in the files, is the core's", () => {
 
 test('a cylinder is pi d wide in the file', () => {
   const belly = pipe('A4').sections.find((s) => s.pattern.cylinder && s.pattern.seamAllowance > 0);
-  const xs = pathSteps(outlineOf(toText(patternDrawing(belly)))).map((s) => s.x);
+  const xs = pathSteps(outlineOf(toText(patternDrawing(belly)))).filter((s) => s.command !== 'Z').map((s) => s.x);
   const width = Math.max(...xs) - Math.min(...xs);
   assert.ok(Math.abs(width - (Math.PI * belly.inlet + belly.pattern.seamAllowance)) < 2e-4, String(width));
 });
@@ -125,14 +134,62 @@ test('typed names are text, never markup', () => {
   assert.ok(made.some((node) => node.name === 'title' && node.textContent.startsWith('Bochtje <b>&amp;</b>')));
 });
 
+test('a downloaded drawing carries its name and dimensions, and no empty path', () => {
+  for (const which of ['moped', 'shapes']) {
+    for (const section of pipe('A4', which).sections) {
+      const svg = toText(patternDrawing(section));
+      const written = [...svg.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+      assert.deepEqual(written, section.templateLines.map((line) => line.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')));
+      assert.ok(!/ d=""/.test(svg), `${section.name}: an empty path`);
+      assert.equal((svg.match(/<path /g) || []).length, section.pattern.seamAllowance > 0 ? 2 : 1);
+      // The words lie on the drawing, below the pattern.
+      const [, , width, height] = attribute(svg, 'viewBox').split(' ').map(Number);
+      const ys = [...svg.matchAll(/<text x="([\d.]+)" y="([\d.]+)"/g)].map((m) => Number(m[2]));
+      assert.ok(ys.every((y) => y > section.pattern.height + 10 && y < height), `${section.name}: ${ys}`);
+      assert.ok(width >= section.pattern.width + 20 - 1e-3);
+    }
+  }
+});
+
+test('only the sheets that show the pattern are drawn, and their captions count those', () => {
+  const corner = pipe('A4', 'shapes').sections.find((s) => s.name === 'Zes vakken');
+  assert.equal(corner.sheets.rows * corner.sheets.columns, 6);
+  assert.equal(corner.sheets.windows.length, 5);
+  const sheets = templateSheets(corner, caption).map((tree) => toText(tree));
+  assert.equal(sheets.length, 5);
+  assert.match(sheets[4], /<title>Zes vakken: Vel 5 van 5 \(rij 2, kolom 2\)<\/title>/);
+});
+
+const sideLabels = {
+  tunedFromFlange: { label: 'Gestemde lengte vanaf de flens:', unit: 'mm' },
+  totalLength: { label: 'Lengte van de secties samen:', unit: 'mm' },
+  baffleStart: { label: 'Begin van de tegenconus vanaf de flens:', unit: 'mm' },
+  length: { label: 'Lengte:', unit: 'mm' },
+};
+
+test("the side view's words are at least 11 px high on a phone, and said in its legend", () => {
+  const result = pipe('A4');
+  // The figure's width in a panel on phones of 320 to 390 px, and on a desktop.
+  for (const pixels of [272, 288, 312, 342, 800]) {
+    const svg = toText(pipeSideView(result, sideLabels, 'Zijaanzicht', pixels));
+    const [, , width] = attribute(svg, 'viewBox').split(' ').map(Number);
+    const sizes = [...svg.matchAll(/<text [^>]*font-size="([\d.]+)"/g)].map((m) => (Number(m[1]) * pixels) / width);
+    assert.equal(sizes.length, result.sections.length + 1); // a number for each section, the tuned length
+    assert.ok(sizes.every((px) => px >= 11 && px <= 16), `${pixels} px wide: ${sizes}`);
+  }
+  const legend = sideViewLegend(result, sideLabels);
+  assert.deepEqual(legend.slice(0, result.sections.length), result.sections.map((s) => s.sideViewLine));
+  assert.match(legend[0], /^1 Bochtje <b>&amp;<\/b>: lengte 120,00 mm, \u2300 27,00 \u2192 31,00 mm \(hart plaat\)$/);
+  assert.equal(legend.at(-2), `Gestemde lengte vanaf de flens: ${result.results.tunedFromFlange} mm`);
+  assert.equal(legend.at(-1), `Begin van de tegenconus vanaf de flens: ${result.results.baffleStart} mm`);
+  const noBaffle = { ...result, results: { ...result.results, baffleStart: '', baffleDifference: '' } };
+  assert.equal(sideViewLegend(noBaffle, sideLabels).length, result.sections.length + 1);
+});
+
 test('the side view draws every section along one scale, with its text alternative', () => {
   const result = pipe('A4');
-  const labels = {
-    tunedFromFlange: { label: 'Gestemde lengte vanaf de flens:', unit: 'mm' },
-    totalLength: { label: 'Lengte van de secties samen:', unit: 'mm' },
-    length: { label: 'Lengte:', unit: 'mm' },
-  };
-  const svg = toText(pipeSideView(result, labels, 'Zijaanzicht'));
+  const labels = sideLabels;
+  const svg = toText(pipeSideView(result, labels, 'Zijaanzicht', 320));
   const polygons = [...svg.matchAll(/<polygon points="([^"]*)"/g)].map((m) => m[1]);
   assert.equal(polygons.length, result.sections.length);
   result.sections.forEach((s, i) => {
@@ -168,6 +225,52 @@ test('in Chromium the ruler of a sheet is 100 mm long (96 px to the inch)', asyn
     const pxPerMm = 96 / 25.4;
     assert.ok(Math.abs(measured.width - 100 * pxPerMm) < 0.5, `ruler ${measured.width} px`);
     assert.ok(Math.abs(measured.svgWidth - 210 * pxPerMm) < 0.5, `sheet ${measured.svgWidth} px`);
+  } finally {
+    await browser.close();
+  }
+});
+
+// Chromium draws each sector from the core's path as the page places it: the
+// points along the outline (getPointAtLength, placed by the path's own
+// transform) reach the middle of the wide edge and of the narrow one where
+// the geometry puts them, the apex's outer and inner radius above it, and
+// none leaves the drawing.
+test('in Chromium every sector has its arcs where they belong and stays on its canvas', async () => {
+  const { launch } = await import('./harness.js');
+  const sections = pipe('A4', 'shapes').sections;
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    for (const section of sections) {
+      const svg = toText(patternDrawing(section)).replace(/^<\?xml[^>]*>\n/, '');
+      await page.setContent(`<!doctype html><body style="margin:0">${svg}</body>`);
+      const points = await page.evaluate(() => {
+        const path = document.querySelector('path.outline');
+        const m = path.parentNode.transform.baseVal.consolidate().matrix;
+        const length = path.getTotalLength();
+        const out = [];
+        for (let at = 0; at <= length; at += 0.05) {
+          const p = path.getPointAtLength(at).matrixTransform(m);
+          out.push([p.x, p.y]);
+        }
+        return out;
+      });
+      const p = section.pattern;
+      const [, , width, height] = attribute(svg, 'viewBox').split(' ').map(Number);
+      // The drawing's map, from the module's documented border of 10 mm.
+      const apex = { x: 10 + p.centre.x, y: 10 + p.height - p.centre.y };
+      const nearest = (x, y) => Math.min(...points.map(([px, py]) => Math.hypot(px - x, py - y)));
+      const wide = nearest(apex.x, apex.y - p.outerRadius);
+      const narrow = nearest(apex.x, apex.y - p.innerRadius);
+      // Chromium draws a path in single precision: a few hundredths of a millimetre.
+      assert.ok(wide < 0.06, `${section.name}: the wide edge's middle ${wide} mm off`);
+      assert.ok(narrow < 0.06, `${section.name}: the narrow edge's middle ${narrow} mm off`);
+      for (const [x, y] of points) {
+        assert.ok(x > 0 && x < width && y > 0 && y < height, `${section.name}: (${x}, ${y}) off the drawing`);
+        const r = Math.hypot(x - apex.x, y - apex.y);
+        assert.ok(r > p.innerRadius - 0.06 && r < Math.hypot(p.outerRadius, p.seamAllowance) + 0.06, `${section.name}: r ${r}`);
+      }
+    }
   } finally {
     await browser.close();
   }

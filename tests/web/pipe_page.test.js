@@ -38,7 +38,9 @@ const moped = {
     ['Plaatdikte:', '1'], ['Naadtoeslag:', '0']],
   sections: [['Bochtje', '26', '30', '120'], ['Diffusor 1', '30', '45', '160'], ['Diffusor 2', '45', '70', '200'],
     ['Buik', '70', '70', '150'], ['Tegenconus', '70', '22', '180'], ['Eindpijp', '20', '20', '200']],
-  results: ['557,4', '980,5', '950,5', '1010,0', '59,5'],
+  // speed of sound, tuned from the piston and the flange, the sections'
+  // length and minus the tuned length, the baffle cone's start and minus the tuned length
+  results: ['557,4', '980,5', '950,5', '1010,0', '59,5', '630,0', '-320,5'],
   // start, inlet, outlet, length, slant, R1, R2, angle, chord, rolled width
   figures: [
     ['0,0', '27,00', '31,00', '120,00', '120,02', '810,11', '930,13', '6,00', '97,34', ''],
@@ -140,7 +142,7 @@ for (const [locale, separator] of [['nl-NL', ','], ['en-US', '.']]) {
   });
 }
 
-test('a text that is no number: the failure box, and nothing on the page changes', async () => {
+test('a text that is no number: a Dutch box naming the field, which is marked, and nothing else changes', async () => {
   const { context, page } = await openPipe();
   await typeMoped(page);
   await shown(page).getByRole('button', { name: 'Bereken' }).click();
@@ -150,11 +152,13 @@ test('a text that is no number: the failure box, and nothing on the page changes
   const before = await state(page);
   await cell(page, 'Lengte', 3).press('Enter');
   const box = page.getByRole('alertdialog');
-  assert.equal(await box.locator('#box-text').textContent(), "'4<b>5</b>' is not a valid floating point value.");
-  assert.equal(await box.locator('#box-text').getAttribute('lang'), 'en');
+  assert.equal(await box.locator('#box-text').textContent(), "De uitlaatdiameter van sectie 2: '4<b>5</b>' is geen getal.");
+  assert.equal(await box.locator('#box-text').getAttribute('lang'), 'nl');
   assert.equal(await box.locator('#box-text b').count(), 0);
   await box.getByRole('button', { name: 'OK' }).click();
-  assert.deepEqual(await state(page), before);
+  assert.equal(await cell(page, 'Diameter uitlaat', 2).getAttribute('aria-invalid'), 'true');
+  const after = await state(page);
+  assert.deepEqual({ ...after, invalid: undefined }, { ...before, invalid: undefined });
   await context.close();
 });
 
@@ -162,12 +166,13 @@ test('an impossible input: one Dutch message naming the field, which is marked a
   const { context, page } = await openPipe();
   await typeMoped(page);
   await page.getByLabel('buitenmaten').check();
-  await typeInto(field(page, 'Plaatdikte:'), '20');
+  await typeInto(field(page, 'Plaatdikte:'), '7');
   const before = await state(page);
   await field(page, 'Plaatdikte:').press('Enter');
   const box = page.getByRole('alertdialog');
   assert.equal(await box.locator('#box-text').textContent(),
-    'De inlaatdiameter van sectie 6 is een buitenmaat en moet groter zijn dan de plaatdikte.');
+    'De inlaatdiameter van sectie 6 is een buitenmaat en moet groter zijn dan drie keer de plaatdikte, zodat de '
+    + 'binnenmaat groter is dan de plaatdikte; een nauwere buis laat zich niet uit deze plaat rollen.');
   assert.equal(await box.locator('#box-text').getAttribute('lang'), 'nl');
   await page.keyboard.press('Enter'); // OK
   const named = cell(page, 'Diameter inlaat', 6);
@@ -212,12 +217,41 @@ test('each section downloads as an SVG in millimetres and as a DXF R12, under th
   const to = numbers(d.slice(arc + 1).split(/[ML]/)[0]).slice(5, 7);
   assert.ok(Math.abs(Math.hypot(to[0] - from[0], to[1] - from[1]) - moped.chord) < 2e-4);
 
+  // Its name and dimensions are on it, as on the sheets, and no path is empty.
+  const words = [...svg.text.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+  assert.deepEqual(words, ['Bochtje', 'kegel, wijder wordend: d1 27,00 mm, d2 31,00 mm (hart plaat), lengte 120,00 mm',
+    'R1 810,11 mm, R2 930,13 mm, hoek 6,00 graden, koorde 97,34 mm']);
+  assert.doesNotMatch(svg.text, / d=""/);
+
   const dxf = await downloaded(page, 'DXF van Tegenconus');
   assert.equal(dxf.name, 'uitlaat-5-tegenconus.dxf');
   assert.ok(dxf.text.startsWith('0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n'));
   assert.match(dxf.text, /\n\$INSUNITS\n *70\n *4\n/); // millimetres
   assert.ok(dxf.text.trimEnd().endsWith('EOF'));
   assert.deepEqual(problems, [], 'no security policy report');
+  await context.close();
+});
+
+// A pattern of 376 x 432 mm lies over three by two A4 windows, one of which
+// shows nothing of it: five sheets are counted and drawn.
+test('a sheet that would show nothing of the pattern is neither counted nor drawn', async () => {
+  const { context, page } = await openPipe();
+  for (const [label, text] of moped.fields) await typeInto(field(page, label), text);
+  await typeInto(cell(page, 'Diameter inlaat', 1), '49');
+  await typeInto(cell(page, 'Diameter uitlaat', 1), '120');
+  await typeInto(cell(page, 'Lengte', 1), '420');
+  await shown(page).getByRole('button', { name: 'Bereken' }).click();
+  await shown(page).locator('svg.template-sheet').first().waitFor();
+  const block = shown(page).locator('.section-result').first();
+  assert.equal(await block.locator('tr[data-key="box"] .value').textContent(), '375,71 x 431,83');
+  assert.equal(await block.locator('tr[data-key="sheets"] .value').textContent(), '5');
+  const sheets = shown(page).locator('svg.template-sheet');
+  assert.equal(await sheets.count(), 5);
+  assert.equal(await sheets.last().locator('title').textContent(), 'Sectie 1: Vel 5 van 5 (rij 2, kolom 2)');
+  // No narrowing section: no baffle cone to compare, said so, no number made up.
+  assert.equal(await shown(page).locator('.pipe-totals tr[data-key="baffleStart"]').isHidden(), true);
+  assert.equal(await shown(page).locator('.no-baffle').isVisible(), true);
+  assert.match(await shown(page).locator('.no-baffle').textContent(), /^Geen tegenconus/);
   await context.close();
 });
 
@@ -376,6 +410,32 @@ test('nothing is wider than a phone of 320, 360 or 390 px, results and pictures 
         .concat(document.documentElement.scrollWidth > right ? ['the page scrolls sideways'] : []);
     });
     assert.deepEqual(wide, [], `${width} px`);
+    await context.close();
+  }
+});
+
+test("the side view's words are at least 11 px on phones of 320, 360 and 390 px, and after turning one", async () => {
+  const sizes = (page) => shown(page).locator('svg.pipe-side-view text').evaluateAll((texts) =>
+    texts.map((t) => Number(t.getAttribute('font-size')) * t.getScreenCTM().a));
+  for (const width of phoneWidths) {
+    const { context, page } = await computedMoped({ viewport: { width, height: 640 } });
+    const px = await sizes(page);
+    assert.equal(px.length, moped.sections.length + 1);
+    assert.ok(px.every((size) => size >= 11), `${width} px: ${px}`);
+    // Turned to landscape, the drawing would grow its words twice as high:
+    // it is drawn again for the new width.
+    await page.setViewportSize({ width: 640, height: width });
+    await page.waitForFunction(() => {
+      const text = document.querySelector('.pipe-panel svg.pipe-side-view text');
+      const px = Number(text.getAttribute('font-size')) * text.getScreenCTM().a;
+      return px >= 11 && px <= 16;
+    });
+    assert.ok((await sizes(page)).every((size) => size >= 11 && size <= 16));
+    // Its words: one line a section, with the mid-plate diameters, then the lengths.
+    const legend = await shown(page).locator('.side-view-legend li').allTextContents();
+    assert.equal(legend[0], '1 Bochtje: lengte 120,00 mm, \u2300 27,00 \u2192 31,00 mm (hart plaat)');
+    assert.deepEqual(legend.slice(-2), ['Gestemde lengte vanaf de flens: 950,5 mm', 'Begin van de tegenconus vanaf de flens: 630,0 mm']);
+    assert.match(await shown(page).locator('.side-view figcaption').textContent(), /hart van de plaat/);
     await context.close();
   }
 });

@@ -156,3 +156,41 @@ test('open pages of the old build keep working, each changes on its own word', a
   await context.close();
   server.close();
 });
+
+// The engines live in the browser's store, which no build owns: the list
+// and the engine worked on are the same under the old build and the new.
+test('the list of engines and the engine worked on survive an update', async () => {
+  const { server, address, deployB } = await hostWithA();
+  const context = await browser.newContext({ locale: 'nl-NL' });
+  const page = await firstVisit(context, address);
+  const enginesOf = async (p) => {
+    await p.waitForFunction(() => document.querySelector('.engines-list li'));
+    await p.getByRole('tab', { name: 'Motoren' }).click();
+    return {
+      list: await p.locator('.engines-list .engines-item-name').allTextContents(),
+      current: await p.locator('#engine-name').inputValue(),
+      bore: await p.locator('#field-tijd-oppervlak-boring').inputValue(),
+    };
+  };
+  await page.getByRole('tab', { name: 'Motoren' }).click();
+  await page.getByRole('button', { name: 'Nieuwe motor', exact: true }).click();
+  await page.waitForFunction(() => document.querySelector('#engine-name').value === 'Nieuwe motor');
+  await page.locator('#engine-name').fill('Kreidler RS');
+  await page.getByRole('tab', { name: 'Tijd-oppervlak' }).click();
+  await page.locator('#field-tijd-oppervlak-boring').fill('45');
+  const before = await enginesOf(page);
+  assert.deepEqual(before, { list: ['Kreidler RS', 'Mijn motor'], current: 'Kreidler RS', bore: '45' });
+  await page.close();
+  deployB();
+
+  const first = await visit(context, address); // A from the cache, which hears of B
+  assert.equal(await build(first), 'A');
+  assert.deepEqual(await enginesOf(first), before);
+  await updateBar(first).waitFor();
+  await Promise.all([first.waitForEvent('load'), updateBar(first).click()]);
+  await first.waitForSelector('body[data-ready="true"]');
+  assert.equal(await build(first), 'B');
+  assert.deepEqual(await enginesOf(first), before);
+  await context.close();
+  server.close();
+});

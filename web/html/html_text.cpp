@@ -29,7 +29,12 @@ std::string escape(std::string_view text)
 
 std::string attribute(std::string_view name, std::string_view value)
 {
-    return " " + std::string(name) + "=\"" + escape(value) + "\"";
+    std::string out(" ");
+    out += name;
+    out += "=\"";
+    out += escape(value);
+    out += '"';
+    return out;
 }
 
 std::string attribute(std::string_view name, const char* value)

@@ -4,12 +4,12 @@
 // The template's markers <!--tabs-->, <!--panels--> and <!--modules--> are
 // replaced by the tab strip, the panels and the preloads of the script
 // modules of the panels that compute with the core (the others are loaded
-// when first needed); @FAILURE_TITLE@ by the failure report's title. The
-// content of each of the web edition's own pages is written beside OUTPUT,
-// in panels/<panel id>.html, and put in place when the page is first opened
-// (or fetched once the browser is idle): its many fields would otherwise be
-// parsed, styled and scanned by the browser (for form filling) before the
-// first page can compute.
+// when first needed), <!--engines--> by the engines' notices above the tabs;
+// @FAILURE_TITLE@ by the failure report's title. The content of each of the
+// web edition's own pages is written beside OUTPUT, in panels/<panel id>.html,
+// and put in place when the page is first opened (or fetched once the browser
+// is idle): its many fields would otherwise be parsed, styled and scanned by
+// the browser (for form filling) before the first page can compute.
 #include "html_text.h"
 #include "information_text.h"
 #include "page_layout.h"
@@ -44,6 +44,7 @@ std::vector<Panel> allPanels()
     for (const tolvana::form::Page* page : tolvana::web_pages::pages())
         panels.push_back(tolvana::html::formPanel(*page));
     panels.push_back(tolvana::html::pipePanel());
+    panels.push_back(tolvana::html::enginesPanel());
     panels.push_back(tolvana::html::informationPanel());
     return panels;
 }
@@ -82,7 +83,8 @@ Site site(std::string text)
                   (panel.module.empty() ? std::string() : attribute("data-module", panel.module)) +
                   (panel.page.empty() ? std::string() : attribute("data-page", panel.page)) +
                   (panel.core.empty() ? std::string() : attribute("data-core", panel.core)) +
-                  (later ? attribute("data-content", content) : std::string()) + (shown ? "" : " hidden") + ">\n" +
+                  (later ? attribute("data-content", content) : std::string()) +
+                  (panel.startsEarly ? " data-early" : "") + (shown ? "" : " hidden") + ">\n" +
                   (later ? std::string() : panel.body) + "</section>\n";
         if (later)
             out.later.emplace_back(content, panel.body);
@@ -93,6 +95,7 @@ Site site(std::string text)
     replace(text, "<!--tabs-->", tabs);
     replace(text, "<!--panels-->", bodies);
     replace(text, "<!--modules-->", modules);
+    replace(text, "<!--engines-->", tolvana::html::enginesNotices());
     replace(text, "@FAILURE_TITLE@", escape(tolvana::information::kApplicationTitle));
     out.index = std::move(text);
     return out;

@@ -19,11 +19,18 @@ struct Panel {
     std::string classes; // extra classes of the panel
     std::string help;    // id of the element with the help text over its background
     bool shownAtStart = false;
+    // Its script runs once the first page is ready, and before any page of its
+    // module: the engines fill and keep every web-only page's fields.
+    bool startsEarly = false;
 };
 
 Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);
 Panel formPanel(const form::Page& page); // a web-only page from its description
 Panel pipePanel();
+Panel enginesPanel(); // a tuner's engines: the list, files, links, the comparison
 Panel informationPanel();
+// Above the tabs: what the engines say on any page (a store that fails, an
+// engine a link brings, a file dragged over the page).
+std::string enginesNotices();
 
 } // namespace tolvana::html

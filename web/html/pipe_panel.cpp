@@ -116,19 +116,24 @@ std::string resultTable(std::span<const page::ResultRow> rows, const char* class
     for (const page::ResultRow& r : rows)
         out += "<tr" + attribute("data-key", r.key) + attribute("data-label", r.label) +
                attribute("data-unit", r.unit) + "><th scope=\"row\">" + escape(r.label) +
-               "</th><td><span class=\"value\"></span>" + (*r.unit ? " " + escape(r.unit) : std::string()) +
+               "</th><td><span class=\"value\"></span>" + (*r.unit ? std::string(" ").append(escape(r.unit)) : std::string()) +
                "</td></tr>\n";
     return out + "</tbody></table>\n";
 }
 
-// Hidden until the first computed click: the results, the side view, a
-// template of each section's figures and downloads for the module to copy,
-// and the sheets to print.
+// Hidden until the first computed click: the results with where they are
+// measured from, the side view and its legend, a template of each
+// section's figures and downloads for the module to copy, and the sheets to
+// print.
 std::string results()
 {
     std::string out = "<div class=\"pipe-results\" hidden>\n";
     out += "<h2>" + escape(page::kResultsTitle) + "</h2>\n" + resultTable(page::results(), "results pipe-totals");
-    out += "<figure class=\"side-view\"><figcaption>" + escape(page::kSideViewTitle) + "</figcaption></figure>\n";
+    out += "<p class=\"note no-baffle\" hidden>" + escape(page::kNoBaffle) + "</p>\n";
+    out += "<p class=\"note results-measured-from\">" + escape(page::kResultsMeasuredFrom) + "</p>\n";
+    // The module puts the drawing first; the list says what its numbers stand for.
+    out += "<figure class=\"side-view\"><ul class=\"side-view-legend\"></ul><figcaption>" +
+           escape(page::kSideViewTitle) + "</figcaption></figure>\n";
     out += "<h2>" + escape(page::kSectionResultsTitle) + "</h2>\n<div class=\"section-results\"></div>\n";
     out += "<template class=\"section-template\"><section class=\"section-result\"><h3></h3>\n" +
            resultTable(page::sectionResults(), "results section-figures") + "<div class=\"downloads\">" +

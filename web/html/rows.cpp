@@ -13,7 +13,9 @@ std::string rowClass(int gridRow)
 {
     if (gridRow < 1 || gridRow > kGridRows)
         throw std::runtime_error("row " + std::to_string(gridRow) + " of a form has no place in style.css (r1 to r8)");
-    return "r" + std::to_string(gridRow);
+    std::string name(1, 'r');
+    name += std::to_string(gridRow);
+    return name;
 }
 
 std::string fieldCells(const RowText& row)

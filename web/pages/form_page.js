@@ -8,7 +8,8 @@
 // before are marked as belonging to the inputs before. Nothing here writes a
 // number or knows a page.
 import { toDom } from '../pictures/svg.js';
-import { keep, recall, showDefaults, valuesOf } from './form_fields.js';
+import { attach } from '../engines/current.js';
+import { showDefaults, valuesOf } from './form_fields.js';
 
 function node(name, attributes = {}, text) {
   const e = document.createElement(name);
@@ -44,7 +45,7 @@ function table(block, captionId) {
   t.tHead.append(head);
   const body = node('tbody');
   for (const row of block.rows) {
-    const tr = node('tr', { class: `form-${row.tag}` });
+    const tr = node('tr', { class: `form-${row.tag}${row.part ? ' form-part' : ' form-total'}` });
     tr.append(node('th', { scope: 'row' }, row.label));
     for (const column of block.columns) tr.append(node('td', {}, row.texts[column.key] ?? ''));
     body.append(tr);
@@ -56,7 +57,7 @@ function table(block, captionId) {
 function cards(block) {
   const all = node('div', { class: 'form-cards' });
   for (const row of block.rows) {
-    const card = node('section', { class: `form-card form-${row.tag}` });
+    const card = node('section', { class: `form-card form-${row.tag}${row.part ? ' form-part' : ' form-total'}` });
     card.append(node('h4', {}, row.label));
     card.append(list(block.columns.map((c) => ({ ...c, text: row.texts[c.key] ?? '' }))));
     all.append(card);
@@ -83,17 +84,21 @@ export default function formPage(panel, page) {
   const stale = results.querySelector('.form-stale');
   const answerPlace = results.querySelector('.form-answer');
   const picturePlace = results.querySelector('.form-pictures');
-  const storageKey = `tolvana.page.${pageKey}`;
   const byKey = (key) => fields.find((f) => f.name === key);
 
   showDefaults(fields, page.separator());
-  recall(storageKey, fields, radios);
-  const remember = () => keep(storageKey, fields, radios);
+  // The inputs belong to the engine being worked on, kept as they change.
+  const remember = attach(panel, pageKey, fields, radios);
 
-  // A folded group opens when it holds anything but its default texts.
-  for (const details of panel.querySelectorAll('details.form-optional')) {
-    if ([...details.querySelectorAll('input[data-field]')].some((f) => f.value !== f.defaultValue)) details.open = true;
+  // A folded group opens when it holds a text of its own; one emptied with
+  // its button (its count blank too) stays folded.
+  function unfoldFilled() {
+    const typed = (f) => f.value.trim() !== '' && f.value !== f.defaultValue;
+    for (const details of panel.querySelectorAll('details.form-optional')) {
+      if ([...details.querySelectorAll('input[data-field]')].some(typed)) details.open = true;
+    }
   }
+  unfoldFilled();
 
   // --- The failed field: marked, and described by the message ------------
   function unmark(field) {
@@ -128,6 +133,13 @@ export default function formPage(panel, page) {
     remember();
   });
   panel.addEventListener('change', remember);
+
+  // Another engine's texts in the fields: its marks and results are not theirs.
+  panel.addEventListener('tolvana-engine-loaded', () => {
+    for (const field of fields) unmark(field);
+    results.hidden = true;
+    unfoldFilled();
+  });
 
   // --- Fields from the first page, by the pairs the page was built with ----
   const takeOver = panel.querySelector('.form-take');
@@ -198,11 +210,13 @@ export default function formPage(panel, page) {
     // On a phone the results lie far below the fields: bring them up.
     const heading = results.querySelector('h2');
     if (heading.getBoundingClientRect().top > window.innerHeight) heading.scrollIntoView({ block: 'start' });
+    // Each block by its caption, then its rows' last column or its first
+    // line, parted as a sentence is, so that it is read with its pauses.
     const said = answer.blocks.map((block) => {
       const first = block.shape === 'table'
         ? block.rows.map((row) => `${row.label} ${row.texts[block.columns.at(-1).key]} ${block.columns.at(-1).unit}`)
         : block.lines.slice(0, 1).map((line) => `${line.caption} ${line.text} ${line.unit}`);
-      return [block.caption, ...first, ...block.notes].join(' ');
+      return `${block.caption}: ${[...first, ...block.notes].join(', ')}`;
     });
     page.announce([{ text: `${results.querySelector('h2').textContent}: ${said.join('. ')}` }]);
   }

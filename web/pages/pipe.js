@@ -1,12 +1,13 @@
 // The exhaust pipe page: Bereken sends every field's text by its id to the
 // core's pipe click and shows what comes back: the tuned lengths against the
-// sections' length, each section's flat pattern in figures, the side view,
-// the full-size sheets to print and each pattern as an SVG or DXF file. A
-// failed click says why in the box and changes nothing on the page. What
-// was typed is kept in the browser's storage for the next visit.
+// sections' length and the start of the baffle cone, each section's flat
+// pattern in figures, the side view, the full-size sheets to print and each
+// pattern as an SVG or DXF file. A failed click says why in the box and
+// changes nothing on the page. What was typed is kept in the browser's
+// storage for the next visit.
 import { toDom, toText } from '../pictures/svg.js';
 import { patternDrawing, templateSheets } from '../pictures/cone_template.js';
-import { pipeSideView } from '../pictures/pipe_side_view.js';
+import { pipeSideView, sideViewLegend } from '../pictures/pipe_side_view.js';
 import { keep, recall, showDefaults, valuesOf } from './form_fields.js';
 
 const STORAGE_KEY = 'tolvana-pipe';
@@ -17,6 +18,8 @@ export default function pipePage(panel, page) {
   const results = panel.querySelector('.pipe-results');
   const sheets = panel.querySelector('.template-sheets');
   const figure = results.querySelector('.side-view');
+  const legend = figure.querySelector('.side-view-legend');
+  const noBaffle = results.querySelector('.no-baffle');
   const sectionList = results.querySelector('.section-results');
   const sectionTemplate = results.querySelector('.section-template');
   const root = document.documentElement;
@@ -96,18 +99,34 @@ export default function pipePage(panel, page) {
     return block;
   }
 
+  // The side view's words keep their size on screen: it is drawn for the
+  // width it is shown at, and again when that changes (a phone turned, the
+  // results first shown).
+  let shownAnswer = null;
+  let drawnWidth = 0;
+  function sideView(answer) {
+    drawnWidth = figure.clientWidth;
+    return toDom(pipeSideView(answer, labels, figure.querySelector('figcaption').textContent, drawnWidth), document);
+  }
+  new ResizeObserver(() => {
+    if (shownAnswer && Math.abs(figure.clientWidth - drawnWidth) >= 1) figure.querySelector('svg').replaceWith(sideView(shownAnswer));
+  }).observe(figure);
+
   // Everything is built first and put in place at once, so a drawing that
   // fails leaves the page as it was.
   function show(answer) {
-    const title = figure.querySelector('figcaption').textContent;
-    const side = toDom(pipeSideView(answer, labels, title), document);
+    const side = sideView(answer);
+    const words = sideViewLegend(answer, labels).map((line) => Object.assign(document.createElement('li'), { textContent: line }));
     const blocks = answer.sections.map(sectionBlock);
     const rulerCaption = sheets.dataset.rulerCaption;
     const pages = answer.sections.flatMap((section) => templateSheets(section, rulerCaption).map((tree) => toDom(tree, document)));
 
     fill(results.querySelector('.pipe-totals'), answer.results);
+    noBaffle.hidden = answer.results.baffleStart !== '';
     figure.querySelector('svg')?.remove();
     figure.prepend(side);
+    legend.replaceChildren(...words);
+    shownAnswer = answer;
     sectionList.replaceChildren(...blocks);
     sheets.replaceChildren(...pages);
     const paper = answer.sections.length ? answer.sections[0].sheets.paper : 'A4';
@@ -117,7 +136,8 @@ export default function pipePage(panel, page) {
     sheets.hidden = pages.length === 0;
     results.querySelector('.print-sheets').disabled = pages.length === 0;
     followPanel();
-    const say = ['tunedFromFlange', 'totalLength'].map((key) => `${labels[key].label} ${answer.results[key]} ${labels[key].unit}`);
+    const said = ['tunedFromFlange', 'totalLength', 'baffleStart'].filter((key) => answer.results[key] !== '');
+    const say = said.map((key) => `${labels[key].label} ${answer.results[key]} ${labels[key].unit}`);
     page.announce([{ text: say.join('. ') }]);
   }
 

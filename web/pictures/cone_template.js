@@ -1,35 +1,34 @@
-// The flat pattern of a pipe section at full size, from the core's numbers:
-// the outline (points, arc centres, radii, angles), the sheets' windows onto
-// it and their alignment marks. One scale: one unit of every viewBox is one
-// millimetre, and the svg's width and height are given in millimetres, so a
-// sheet printed at 100 % is the pattern itself. Pattern millimetres have y
-// upwards; a sheet's have y downwards from its top edge; `place` below is
-// the only map between them.
+// The flat pattern of a pipe section at full size. The core writes the
+// pattern's outline and folds as SVG path data in the pattern's own
+// millimetres, y upwards; this module draws none of the shape itself: it
+// places those paths on a sheet or a drawing with one transform, and adds
+// the sheet's window, ruler, alignment marks and words. One scale: one unit
+// of every viewBox is one millimetre, and the svg's width and height are
+// given in millimetres, so a sheet printed at 100 % is the pattern itself.
+// A sheet's millimetres run down from its top edge; `placing` below is the
+// only map between the two.
 import { el, n } from './svg.js';
 
 const LINE = 0.3; // mm: a cut line thin enough to follow with a scriber
 const TEXT = 3.5; // mm: legible on paper
 
-// An outline (edges walked end to end) as one path in sheet millimetres.
-export function outlinePath(edges, place) {
-  if (edges.length === 0) return '';
-  const start = place(edges[0].from);
-  const steps = [`M ${n(start.x)} ${n(start.y)}`];
-  for (const edge of edges) {
-    const to = place(edge.to);
-    if (edge.kind === 'arc') {
-      // Counter-clockwise with y up is clockwise with y down: SVG's sweep 1.
-      const sweep = edge.clockwise ? 0 : 1;
-      steps.push(`A ${n(edge.radius)} ${n(edge.radius)} 0 ${edge.largeArc ? 1 : 0} ${sweep} ${n(to.x)} ${n(to.y)}`);
-    } else {
-      steps.push(`L ${n(to.x)} ${n(to.y)}`);
-    }
-  }
-  return steps.join(' ');
+// The pattern's point (0, 0) at (x, y) on the sheet, y turned downwards:
+// the transform for the core's paths and the same map for single points.
+function placing(x, y) {
+  return {
+    transform: `matrix(1 0 0 -1 ${n(x)} ${n(y)})`,
+    place: (p) => ({ x: x + p.x, y: y - p.y }),
+  };
 }
 
-function edgesPath(edges, place) {
-  return edges.map((edge) => outlinePath([edge], place)).join(' ');
+// The cut outline and the folds as the core wrote them, placed; a pattern
+// without a seam allowance has no fold path.
+function patternPaths(pattern, transform) {
+  const paths = [el('path', { class: 'outline', d: pattern.outlinePath, fill: 'none', stroke: 'black', 'stroke-width': LINE })];
+  if (pattern.foldPath) {
+    paths.push(el('path', { class: 'fold', d: pattern.foldPath, fill: 'none', stroke: 'black', 'stroke-width': LINE, 'stroke-dasharray': '3 2' }));
+  }
+  return el('g', { class: 'pattern', transform }, paths);
 }
 
 // The 100 mm check ruler: a millimetre scale with a longer tick every 5 and
@@ -66,10 +65,8 @@ function mark(at, number) {
 export function templateSheet(section, index, rulerCaption) {
   const s = section.sheets;
   const w = s.windows[index];
-  const place = (p) => ({ x: s.margin + (p.x - w.left), y: s.margin + (w.bottom + w.height - p.y) });
+  const { transform, place } = placing(s.margin - w.left, s.margin + w.bottom + w.height);
   const clip = `clip-${section.row}-${index}`;
-  const outline = outlinePath(section.pattern.outline, place);
-  const folds = edgesPath(section.pattern.folds, place);
   const footer = s.footerTop;
   const lines = [...section.templateLines, w.caption];
   const title = `${section.name}: ${w.caption}`;
@@ -101,10 +98,7 @@ export function templateSheet(section, index, rulerCaption) {
         stroke: '#999',
         'stroke-width': 0.1,
       }),
-      el('g', { 'clip-path': `url(#${clip})` }, [
-        el('path', { class: 'outline', d: outline, fill: 'none', stroke: 'black', 'stroke-width': LINE }),
-        el('path', { class: 'fold', d: folds, fill: 'none', stroke: 'black', 'stroke-width': LINE, 'stroke-dasharray': '3 2' }),
-      ]),
+      el('g', { 'clip-path': `url(#${clip})` }, [patternPaths(section.pattern, transform)]),
       // Unclipped: a mark lies 5 mm inside the window's edge, its number
       // may reach into the margin.
       ...w.marks.map((m) => mark(place(m), m.number)),
@@ -121,13 +115,19 @@ export function templateSheets(section, rulerCaption) {
 }
 
 // The whole pattern on one drawing at 1:1 with a 10 mm border, for a file
-// to download (a cutting shop's program takes any size).
+// to download (a cutting shop's program takes any size), its name and
+// dimensions written under it.
+const BORDER = 10;
+const TEXT_WIDTH = 190; // mm the words may need: the drawing is never narrower
+const TEXT_STEP = 5.5; // mm from line to line
+
 export function patternDrawing(section) {
   const p = section.pattern;
-  const border = 10;
-  const width = p.width + 2 * border;
-  const height = p.height + 2 * border;
-  const place = (q) => ({ x: border + q.x, y: border + (p.height - q.y) });
+  const lines = section.templateLines;
+  const width = Math.max(p.width + 2 * BORDER, TEXT_WIDTH);
+  const textTop = BORDER + p.height + BORDER;
+  const height = textTop + lines.length * TEXT_STEP + BORDER / 2;
+  const { transform } = placing(BORDER, BORDER + p.height);
   return el(
     'svg',
     {
@@ -140,9 +140,10 @@ export function patternDrawing(section) {
     },
     [
       el('title', {}, section.name),
-      el('desc', {}, section.templateLines.join('; ')),
-      el('path', { class: 'outline', d: outlinePath(p.outline, place), fill: 'none', stroke: 'black', 'stroke-width': LINE }),
-      el('path', { class: 'fold', d: edgesPath(p.folds, place), fill: 'none', stroke: 'black', 'stroke-width': LINE, 'stroke-dasharray': '3 2' }),
+      el('desc', {}, lines.join('; ')),
+      patternPaths(p, transform),
+      el('g', { class: 'template-lines' },
+        lines.map((line, i) => el('text', { x: n(BORDER), y: n(textTop + (i + 1) * TEXT_STEP - 1.5), 'font-size': TEXT }, line))),
     ],
   );
 }

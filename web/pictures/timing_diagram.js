@@ -55,13 +55,16 @@ export const LABEL_SPACING = LABEL_GAP;
 // picture: the click's picture "timing": {title, top, bottom, kinds: [{kind,
 // name, opens, closes, opensText, closesText}], blowdown: null | {from, to,
 // label}, description: [sentences]}; angles in degrees after top dead centre.
-export default function timingDiagram(picture) {
+// With options.compare = {other, legend: [this engine's, the other's],
+// description}, a second engine's diagram is drawn over this one (dashed),
+// its blowdown left to the text, and the legend names both engines.
+export default function timingDiagram(picture, { compare } = {}) {
   const parts = [];
   const labels = [];
   const legend = [];
 
   // The blowdown first, under the arcs.
-  if (picture.blowdown) {
+  if (picture.blowdown && !compare) {
     const { from, to } = picture.blowdown;
     const [x0, y0] = at(RADIUS.exhaust, from);
     const [x1, y1] = at(RADIUS.exhaust, to);
@@ -87,24 +90,33 @@ export default function timingDiagram(picture) {
     parts.push(el('text', { x: n(x1), y: n(y1 + dy), 'font-size': n(TEXT), 'text-anchor': 'middle', 'font-weight': 'bold', fill: 'currentColor' }, name));
   }
 
-  for (const kind of picture.kinds) {
-    const radius = RADIUS[kind.kind];
-    const name = kind.name;
-    const duration = sweep(kind.opens, kind.closes);
-    if (duration > 0) {
-      parts.push(el('path', {
-        class: `form-${kind.kind} form-arc`, d: arcPath(radius, kind.opens, kind.closes),
-        fill: 'none', stroke: 'currentColor', 'stroke-width': RING, 'stroke-linecap': 'butt',
-      }));
+  // Each kind's arc and its two angles; beside another engine, this one's
+  // arcs on the outer half of the ring, solid, the other's on the inner
+  // half, dashed.
+  const HALF = RING / 2;
+  const drawn = compare ? [[picture, HALF / 2, null], [compare.other, -HALF / 2, '5 3']] : [[picture, 0, null]];
+  for (const [engine, shift, dash] of drawn) {
+    for (const kind of engine.kinds) {
+      const radius = RADIUS[kind.kind] + shift;
+      const duration = sweep(kind.opens, kind.closes);
+      if (duration > 0) {
+        parts.push(el('path', {
+          class: `form-${kind.kind} form-arc`, d: arcPath(radius, kind.opens, kind.closes),
+          fill: 'none', stroke: 'currentColor', 'stroke-width': compare ? HALF : RING, 'stroke-linecap': 'butt',
+          'stroke-dasharray': dash,
+        }));
+      }
+      for (const [phi, text] of [[kind.opens, kind.opensText], [kind.closes, kind.closesText]]) {
+        // An angle both engines share is written once.
+        if (dash && labels.some((l) => !l.dash && l.kind === kind.kind && l.text === `${text}\u00b0`)) continue;
+        const a = (((phi % 360) + 360) % 360);
+        const right = a > 0 && a < 180 ? true : a > 180 ? false : a === 0;
+        const [ex, ey] = at(radius + (compare ? HALF : RING) / 2, phi);
+        const [, ly] = at(LABEL_RADIUS, phi);
+        labels.push({ kind: kind.kind, right, y: ly, ex, ey, text: `${text}\u00b0`, dash });
+      }
+      if (!legend.some((item) => item.kind === kind.kind)) legend.push({ kind: kind.kind, name: kind.name });
     }
-    for (const [phi, text] of [[kind.opens, kind.opensText], [kind.closes, kind.closesText]]) {
-      const a = (((phi % 360) + 360) % 360);
-      const right = a > 0 && a < 180 ? true : a > 180 ? false : a === 0;
-      const [ex, ey] = at(radius + RING / 2, phi);
-      const [, ly] = at(LABEL_RADIUS, phi);
-      labels.push({ kind: kind.kind, right, y: ly, ex, ey, text: `${text}\u00b0` });
-    }
-    legend.push({ kind: kind.kind, name });
   }
 
   for (const label of placeLabels(labels)) {
@@ -113,7 +125,7 @@ export default function timingDiagram(picture) {
     parts.push(el('g', { class: `form-${label.kind}` }, [
       el('polyline', {
         points: `${n(label.ex)},${n(label.ey)} ${n(lx)},${n(label.y)}`,
-        fill: 'none', stroke: 'currentColor', 'stroke-width': '1',
+        fill: 'none', stroke: 'currentColor', 'stroke-width': '1', 'stroke-dasharray': label.dash ? '3 2' : null,
       }),
       el('text', {
         x: n(label.right ? x + 5 : x - 5), y: n(label.y + TEXT * 0.35), 'font-size': n(TEXT),
@@ -142,7 +154,19 @@ export default function timingDiagram(picture) {
     ]));
     y += TEXT * 1.5;
   }
-  if (picture.blowdown) {
+  if (compare) {
+    compare.legend.forEach((text, i) => {
+      parts.push(el('g', { class: 'form-engine-legend' }, [
+        el('line', {
+          x1: n(CX - 70), y1: n(y - TEXT * 0.35), x2: n(CX - 44), y2: n(y - TEXT * 0.35), stroke: 'currentColor',
+          'stroke-width': RING / 2, 'stroke-dasharray': i ? '5 3' : null,
+        }),
+        el('text', { x: n(CX - 36), y: n(y), 'font-size': n(TEXT), fill: 'currentColor' }, text),
+      ]));
+      y += TEXT * 1.5;
+    });
+  }
+  if (picture.blowdown && !compare) {
     parts.push(el('g', { class: 'form-exhaust' }, [
       el('rect', { x: n(CX - 70), y: n(y - TEXT * 0.9), width: 26, height: n(TEXT), fill: 'currentColor', 'fill-opacity': '0.22', stroke: 'currentColor', 'stroke-width': '0.5' }),
       el('text', { x: n(CX - 36), y: n(y), 'font-size': n(TEXT), fill: 'currentColor' }, picture.blowdown.label),
@@ -153,5 +177,5 @@ export default function timingDiagram(picture) {
   return el('svg', {
     viewBox: `0 0 ${n(WIDTH)} ${n(y)}`, width: '100%', role: 'img', class: 'form-picture form-diagram',
     'font-family': 'sans-serif',
-  }, [el('title', {}, picture.title), el('desc', {}, picture.description.join(' ')), ...parts]);
+  }, [el('title', {}, picture.title), el('desc', {}, compare ? compare.description : picture.description.join(' ')), ...parts]);
 }

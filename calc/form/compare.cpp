@@ -1,0 +1,404 @@
+#include "form/compare.h"
+
+#include "arithmetic/wide_int.h"
+#include "decimal/decimal_text.h"
+#include "decimal/engineering_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace tolvana::form {
+namespace {
+
+using json::Json;
+using std::uint64_t;
+
+// A text as the click writes a number: sign, digits, separator, digits and
+// perhaps an exponent, held exactly as digits times a power of ten.
+struct Decimal {
+    bool negative = false;
+    uint64_t digits = 0;
+    int exponent = 0;
+    bool scientific = false;
+};
+
+std::optional<Decimal> decimalOf(std::string_view text, std::string_view separator)
+{
+    Decimal d;
+    std::size_t at = 0;
+    if (at < text.size() && text[at] == '-')
+        d.negative = true, ++at;
+    bool any = false, after = false;
+    int significant = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            if (d.digits != 0 || c != '0')
+                ++significant;
+            if (significant > 19)
+                return std::nullopt;
+            d.digits = d.digits * 10 + static_cast<uint64_t>(c - '0');
+            if (after)
+                --d.exponent;
+        } else if (!after && text.substr(at, separator.size()) == separator) {
+            after = true;
+            at += separator.size() - 1;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    if (at < text.size() && text[at] == 'E') {
+        d.scientific = true;
+        ++at;
+        bool minus = false;
+        if (at < text.size() && text[at] == '-')
+            minus = true, ++at;
+        int e = 0;
+        const std::size_t from = at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && e < 10000; ++at)
+            e = e * 10 + (text[at] - '0');
+        if (at == from)
+            return std::nullopt;
+        d.exponent += minus ? -e : e;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return d;
+}
+
+// digits * 10^shift, or nullopt past 64 bits.
+std::optional<uint64_t> scaled(uint64_t digits, int shift)
+{
+    for (; shift > 0; --shift) {
+        const wide::U128 p = wide::multiply(digits, 10);
+        if (p.high != 0)
+            return std::nullopt;
+        digits = p.low;
+    }
+    return digits;
+}
+
+// An exact decimal: the magnitude's digits with `decimals` of them after
+// the separator, signed as a difference is: "+0,05", "-1,20", "0,00".
+std::string signedText(bool negative, uint64_t magnitude, int decimals, std::string_view separator)
+{
+    std::string digits = std::to_string(magnitude);
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), separator);
+    if (magnitude == 0)
+        return digits;
+    return (negative ? "-" : "+") + digits;
+}
+
+std::string signedWritten(double value, std::string text)
+{
+    if (!text.empty() && text.front() == '-')
+        return text;
+    return value > 0 ? "+" + text : text;
+}
+
+// Without exact digits (a text past 19 of them): the doubles, in extended
+// precision, each written once.
+Difference approximately(std::string_view a, std::string_view b, Written written, int decimals,
+                         std::string_view separator)
+{
+    const long double x = readDecimalText(a, separator).value, y = readDecimalText(b, separator).value;
+    const double d = static_cast<double>(y - x);
+    Difference out;
+    out.difference = signedWritten(d, decimals >= 0 ? writeFixed(d, decimals, separator)
+                                                    : writeSignificant(d, written.digits, separator));
+    if (x == 0 && y != 0) {
+        out.size = std::numeric_limits<double>::infinity();
+        return out;
+    }
+    const double p = x == 0 ? 0.0 : static_cast<double>((y - x) / std::fabs(x) * 100);
+    out.percent = signedWritten(p, writeFixed(p, 1, separator));
+    out.size = std::fabs(p);
+    return out;
+}
+
+} // namespace
+
+std::optional<Difference> difference(std::string_view a, std::string_view b, Written written,
+                                     std::string_view separator)
+{
+    const auto x = decimalOf(a, separator), y = decimalOf(b, separator);
+    if (!x || !y) {
+        if (readDecimalText(a, separator).status != DecimalValue::Status::Number ||
+            readDecimalText(b, separator).status != DecimalValue::Status::Number)
+            return std::nullopt;
+        return approximately(a, b, written, written.style == Written::Style::Fixed ? written.digits : -1, separator);
+    }
+    // The difference's decimals: the line's, or a significant line's texts'.
+    const bool scientific = x->scientific || y->scientific;
+    const int exponent = std::min(x->exponent, y->exponent);
+    const int decimals = written.style == Written::Style::Fixed ? written.digits : scientific ? -1 : -exponent;
+    const auto ax = scaled(x->digits, x->exponent - exponent), ay = scaled(y->digits, y->exponent - exponent);
+    if (!ax || !ay)
+        return approximately(a, b, written, decimals, separator);
+
+    // b - a as a sign and a magnitude, in units of 10^exponent.
+    bool negative;
+    uint64_t magnitude;
+    if (x->negative != y->negative) {
+        if (*ay > std::numeric_limits<uint64_t>::max() - *ax)
+            return approximately(a, b, written, decimals, separator);
+        magnitude = *ax + *ay;
+        negative = y->negative;
+    } else if (*ay >= *ax) {
+        magnitude = *ay - *ax;
+        negative = y->negative;
+    } else {
+        magnitude = *ax - *ay;
+        negative = !y->negative;
+    }
+
+    Difference out;
+    if (decimals >= 0 && decimals == -exponent) {
+        out.difference = signedText(negative, magnitude, decimals, separator);
+    } else {
+        const double d = static_cast<double>((negative ? -1.0L : 1.0L) * static_cast<long double>(magnitude) *
+                                             std::pow(10.0L, exponent));
+        out.difference = signedWritten(d, decimals >= 0 ? writeFixed(d, decimals, separator)
+                                                        : writeSignificant(d, written.digits, separator));
+    }
+
+    if (*ax == 0) {
+        if (magnitude != 0) {
+            out.size = std::numeric_limits<double>::infinity();
+            return out;
+        }
+        out.percent = "0" + std::string(separator) + "0";
+        out.size = 0;
+        return out;
+    }
+    // Tenths of a per cent: 1000 (b - a) / |a|, rounded to nearest, ties to even.
+    const wide::U128 n = wide::multiply(magnitude, 1000);
+    if (n.high >= *ax)
+        return approximately(a, b, written, decimals, separator);
+    const auto [q, r] = wide::divide(n.high, n.low, *ax);
+    uint64_t tenths = q;
+    if (r > *ax - r || (r == *ax - r && (q & 1)))
+        ++tenths;
+    out.percent = signedText(negative, tenths, 1, separator);
+    out.size = static_cast<double>(tenths) / 10;
+    return out;
+}
+
+Texts withDefaults(const Page& page, Texts texts, std::string_view separator)
+{
+    for (const Group& group : page.groups)
+        for (const Field& field : group.fields) {
+            const std::string key = fullKey(group, field);
+            if (texts.count(key))
+                continue;
+            std::string text(defaultText(group, field));
+            if (field.textLength == 0)
+                for (auto at = text.find(','); at != std::string::npos; at = text.find(',', at + separator.size()))
+                    text.replace(at, 1, separator);
+            texts[key] = text;
+        }
+    return texts;
+}
+
+namespace {
+
+struct Row {
+    Json json;
+    double size;
+};
+
+const Json* blockOf(const Json& answer, std::string_view key)
+{
+    const Json& blocks = *answer.find("blocks");
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (blocks[i].find("key")->string() == key)
+            return &blocks[i];
+    return nullptr;
+}
+
+const Json* lineOf(const Json& block, std::string_view key)
+{
+    const Json& lines = *block.find("lines");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("key")->string() == key)
+            return &lines[i];
+    return nullptr;
+}
+
+const Json* rowOf(const Json& block, std::string_view label)
+{
+    const Json& rows = *block.find("rows");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].find("label")->string() == label)
+            return &rows[i];
+    return nullptr;
+}
+
+const Line* describedLine(const Page& page, std::string_view block, std::string_view line)
+{
+    for (const Block& b : page.blocks)
+        if (b.key == block)
+            for (const Line& l : b.lines)
+                if (l.key == line)
+                    return &l;
+    return nullptr;
+}
+
+// Every written result of an answer: block, row label, tag, line and text,
+// in the answer's order.
+struct Result {
+    std::string block, caption, row, tag, line, text;
+};
+
+std::vector<Result> resultsOf(const Json& answer)
+{
+    std::vector<Result> all;
+    const Json& blocks = *answer.find("blocks");
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Json& block = blocks[i];
+        const std::string key = block.find("key")->string(), caption = block.find("caption")->string();
+        const Json& lines = *block.find("lines");
+        for (std::size_t l = 0; l < lines.size(); ++l)
+            all.push_back({key, caption, "", "", lines[l].find("key")->string(), lines[l].find("text")->string()});
+        const Json& rows = *block.find("rows");
+        const Json* columns = block.find("columns");
+        for (std::size_t r = 0; r < rows.size() && columns; ++r) {
+            const Json& texts = *rows[r].find("texts");
+            for (std::size_t c = 0; c < columns->size(); ++c) {
+                const std::string column = (*columns)[c].find("key")->string();
+                if (const Json* text = texts.find(column))
+                    all.push_back({key, caption, rows[r].find("label")->string(), rows[r].find("tag")->string(), column,
+                                   text->string()});
+            }
+        }
+    }
+    return all;
+}
+
+const Json* textIn(const Json& answer, const Result& r)
+{
+    const Json* block = blockOf(answer, r.block);
+    if (!block)
+        return nullptr;
+    if (r.row.empty()) {
+        const Json* line = lineOf(*block, r.line);
+        return line ? line->find("text") : nullptr;
+    }
+    const Json* row = rowOf(*block, r.row);
+    return row ? row->find("texts")->find(r.line) : nullptr;
+}
+
+Json described(const Page& page, const Result& r)
+{
+    const Line* line = describedLine(page, r.block, r.line);
+    Json j = Json::object();
+    j.set("block", r.caption).set("row", r.row).set("tag", r.tag);
+    j.set("caption", line ? line->caption : std::string_view()).set("unit", line ? line->unit : std::string_view());
+    j.set("help", line ? line->help : std::string_view());
+    return j;
+}
+
+Json outcome(const Json& answer)
+{
+    Json j = Json::object();
+    j.set("outcome", *answer.find("outcome"))
+        .set("message", *answer.find("message"))
+        .set("field", *answer.find("field"));
+    return j;
+}
+
+bool pair(const Json& picture, std::string_view key, double& low, double& high)
+{
+    const Json* range = picture.find(key);
+    if (!range || !range->isArray() || range->size() != 2 || !(*range)[0].isNumber() || !(*range)[1].isNumber())
+        return false;
+    low = (*range)[0].number();
+    high = (*range)[1].number();
+    return true;
+}
+
+// Both pictures on the same axes: every range "<name>s" both have, widened to
+// hold both, with the ticks of the wider.
+void shareAxes(Json& a, Json& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string ticks = a.key(i);
+        if (ticks.size() <= 5 || ticks.compare(ticks.size() - 5, 5, "Ticks") != 0)
+            continue;
+        const std::string range = ticks.substr(0, ticks.size() - 5) + "s";
+        double aLow, aHigh, bLow, bHigh;
+        if (!pair(a, range, aLow, aHigh) || !pair(b, range, bLow, bHigh) || !b.find(ticks))
+            continue;
+        const Json wider = bHigh - bLow > aHigh - aLow ? *b.find(ticks) : *a.find(ticks);
+        const Json both = Json::array().push(std::min(aLow, bLow)).push(std::max(aHigh, bHigh));
+        for (Json* p : {&a, &b})
+            p->set(range, both).set(ticks, wider);
+    }
+}
+
+} // namespace
+
+Json compare(const Page& page, std::span<const Message> common, const Texts& a, const Texts& b,
+             std::string_view separator)
+{
+    const Json answerA = click(page, common, withDefaults(page, a, separator), separator);
+    const Json answerB = click(page, common, withDefaults(page, b, separator), separator);
+
+    std::vector<Row> rows;
+    Json only = Json::array();
+    const std::vector<Result> resultsA = resultsOf(answerA), resultsB = resultsOf(answerB);
+    for (const Result& r : resultsA) {
+        const Json* other = textIn(answerB, r);
+        if (!other) {
+            only.push(described(page, r).set("engine", "a").set("text", r.text));
+            continue;
+        }
+        const Line* line = describedLine(page, r.block, r.line);
+        const auto d = difference(r.text, other->string(), line ? line->written : Written{}, separator);
+        Json row = described(page, r);
+        row.set("a", r.text).set("b", *other);
+        row.set("difference", d ? d->difference : std::string());
+        row.set("percent", d ? d->percent : std::string());
+        rows.push_back({std::move(row), d ? d->size : -1.0});
+    }
+    for (const Result& r : resultsB)
+        if (!textIn(answerA, r))
+            only.push(described(page, r).set("engine", "b").set("text", r.text));
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x.size > y.size; });
+    Json sorted = Json::array();
+    for (Row& row : rows)
+        sorted.push(std::move(row.json));
+
+    Json pictures = Json::array();
+    for (const Picture& p : page.pictures) {
+        const Json* pa = answerA.find("pictures")->find(p.key);
+        const Json* pb = answerB.find("pictures")->find(p.key);
+        if (!pa || !pb)
+            continue;
+        Json x = *pa, y = *pb;
+        shareAxes(x, y);
+        pictures.push(Json::object()
+                          .set("key", p.key)
+                          .set("module", p.module)
+                          .set("title", p.title)
+                          .set("a", std::move(x))
+                          .set("b", std::move(y)));
+    }
+
+    Json out = Json::object();
+    out.set("key", page.key).set("title", page.title);
+    out.set("a", outcome(answerA)).set("b", outcome(answerB));
+    out.set("rows", std::move(sorted)).set("only", std::move(only)).set("pictures", std::move(pictures));
+    return out;
+}
+
+} // namespace tolvana::form

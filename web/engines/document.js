@@ -1,0 +1,118 @@
+// An engine as a file and as a link. The document is the core's form
+// (calc/form/engine.h); here it is only put into text, bytes and an
+// address, and taken out again. Whether what comes back is an engine is for
+// the core to say (readEngine), never for this module.
+
+// The parts of a document, in its order; the store's id stays in the store.
+export function documentOf(engine) {
+  const { format, program, name, note, changed, pages } = engine;
+  return { format, program, name, note, changed, pages };
+}
+
+// "Zündapp ZD 50 / 2" -> "Zündapp ZD 50 - 2.tolvana.json": every character
+// a file of Windows, macOS and Linux may hold kept, the others (/ \ : * ? " <
+// > | and control characters) a dash; no dot or space at either end; at most
+// 60 characters before the ending.
+export function fileName(name) {
+  const safe = name.normalize('NFC').replace(/[\\/:*?"<>|\p{Cc}]+/gu, '-').replace(/\s+/g, ' ')
+    .replace(/^[\s.]+|[\s.]+$/g, '');
+  return `${[...safe].slice(0, 60).join('').replace(/[\s.]+$/, '') || 'motor'}.tolvana.json`;
+}
+
+export function download(engine) {
+  const name = fileName(engine.name);
+  const blob = new Blob([`${JSON.stringify(documentOf(engine), null, 2)}\n`], { type: 'application/json' });
+  const address = URL.createObjectURL(blob);
+  const a = document.createElement('a');
+  a.href = address;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(address), 10000);
+  return name;
+}
+
+export class FileProblem extends Error {
+  constructor(kind) {
+    super(kind);
+    this.kind = kind; // 'tooLarge' | 'fileUnreadable'
+  }
+}
+
+// A file's text, refused unread when it is larger than the core takes.
+export async function fileText(file, maxBytes) {
+  if (file.size > maxBytes) throw new FileProblem('tooLarge');
+  try {
+    return await file.text();
+  } catch {
+    throw new FileProblem('fileUnreadable');
+  }
+}
+
+// --- A link: the document deflated and written in base64url ---------------
+const MARK = '#motor=';
+
+// The bytes through a (de)compression stream, stopped past `limit` bytes
+// out, so a link that unpacks into a flood is refused before it is whole.
+async function through(bytes, stream, limit = Infinity) {
+  const reader = new Blob([bytes]).stream().pipeThrough(stream).getReader();
+  const parts = [];
+  let length = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    length += value.length;
+    if (length > limit) {
+      await reader.cancel();
+      throw new FileProblem('tooLarge');
+    }
+    parts.push(value);
+  }
+  const out = new Uint8Array(length);
+  let at = 0;
+  for (const part of parts) {
+    out.set(part, at);
+    at += part.length;
+  }
+  return out;
+}
+
+function base64url(bytes) {
+  let binary = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+function fromBase64url(text) {
+  const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+  return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+}
+
+// The address of the page with the engine in its fragment, which a browser
+// never sends to a server.
+export async function linkOf(engine) {
+  const bytes = new TextEncoder().encode(JSON.stringify(documentOf(engine)));
+  const packed = await through(bytes, new CompressionStream('deflate-raw'));
+  const here = new URL(window.location.href);
+  here.hash = '';
+  return `${here.href.replace(/#$/, '')}${MARK}${base64url(packed)}`;
+}
+
+export function linkFragment(hash) {
+  return hash.startsWith(MARK) ? hash.slice(MARK.length) : null;
+}
+
+// The document's text from a fragment; an exception for one that does not
+// unpack (cut short, changed by hand). The text is at most `maxBytes` long.
+export async function textOfFragment(fragment, maxBytes) {
+  const bytes = await through(fromBase64url(fragment), new DecompressionStream('deflate-raw'), maxBytes);
+  return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+}
+
+// The address without an engine in it, for once it has been offered.
+export function withoutFragment() {
+  const here = new URL(window.location.href);
+  here.hash = '';
+  window.history.replaceState(window.history.state, '', here.href.replace(/#$/, ''));
+}
