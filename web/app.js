@@ -253,9 +253,17 @@ function servicesFor(panel) {
 
 // --- The start ---------------------------------------------------------------
 // The first page can compute once the core is there and the calculation
-// pages' script has run; the separator, the other pages' scripts and their
-// module follow when the browser is idle, so they are there when needed.
+// pages' script has run; the separator, the other pages' module, content and
+// scripts follow when the browser is idle (each page's script in an idle
+// moment of its own, the engines first), so they are there when needed and
+// the engine worked on fills and keeps every page.
 const first = panels.filter((panel) => panel.dataset.module && !panel.dataset.core);
+const rest = [...early, ...panels.filter((panel) => panel.dataset.module && panel.dataset.core && !early.includes(panel))];
+// A page's script run once its parts have arrived; a failure is said only
+// when the page is opened.
+function prepare(panel) {
+  return Promise.all([contentOf(panel), importScript(panel.dataset.module)]).then(() => runScript(panel), () => false);
+}
 function loadCore() {
   load(modules.core).then(async (core) => {
     if (!core) return;
@@ -264,11 +272,12 @@ function loadCore() {
     document.body.dataset.ready = 'true';
     whenIdle(() => {
       currentSeparator();
-      const fetched = panels.filter((panel) => panel.dataset.module).flatMap((panel) => [
-        contentOf(panel), importScript(panel.dataset.module), load(needs(panel)),
-      ]).concat(early.map(runScript));
-      // Failures are said when the page is opened; the tests wait for this.
-      Promise.allSettled(fetched).then(() => { document.body.dataset.prepared = 'true'; });
+      const loaded = [...new Set(rest.map(needs))].map(load);
+      const prepared = rest.reduce((before, panel) => before.then(() => new Promise((resolve) => {
+        whenIdle(() => prepare(panel).then(resolve));
+      })), Promise.resolve());
+      // The tests wait for this.
+      Promise.allSettled([...loaded, prepared]).then(() => { document.body.dataset.prepared = 'true'; });
     });
   });
 }
