@@ -1,24 +1,30 @@
 // The page around its panels: the tab strip, the help line, the Enter rule
-// and the loading of the core. The panels are written when the site is built;
-// each one with a data-module is run by its own module, pages/<name>.js,
-// whose default export receives the panel and the services below. No text,
-// title or rule of the calculator lives here.
+// and the loading of the WebAssembly modules and of the panels' scripts. The
+// panels are written when the site is built; each one with a data-module is
+// run by its own module, pages/<name>.js, whose default export receives the
+// panel and the services below; its data-core names the WebAssembly module
+// its clicks compute with (none: the core). No text, title or rule of the
+// calculator lives here.
 import { announce, boxOpen, failureTitle, showBox } from './boxes.js';
+import { instantiate, modules } from './modules.js';
 
 const tabs = [...document.querySelectorAll('#tabs [role="tab"]')];
 const panels = tabs.map((tab) => document.getElementById(tab.getAttribute('aria-controls')));
 const helpLine = document.getElementById('help-line');
 const loadFailure = document.getElementById('load-failure');
+const retry = document.getElementById('retry');
 
-// The decimal separator of the browser's language, read again when the
-// language changes.
+// The decimal separator of the browser's language, read when it is first
+// needed (the browser loads its number formats only then, which takes a
+// while) and again after the language changes.
 function readSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   const decimal = parts.find((part) => part.type === 'decimal');
   return decimal ? decimal.value : '.';
 }
-let separator = readSeparator();
-window.addEventListener('languagechange', () => { separator = readSeparator(); });
+let separator = null;
+const currentSeparator = () => (separator ??= readSeparator());
+window.addEventListener('languagechange', () => { separator = null; });
 
 // The help line shows the help text of what the mouse is over or what has
 // the focus; an element without one leaves the line as it is.
@@ -34,8 +40,143 @@ function followHelp(event) {
 document.getElementById('panels').addEventListener('mouseover', followHelp);
 document.getElementById('panels').addEventListener('focusin', followHelp);
 
-// The tab strip: arrows go round, Home and End go to the first and last.
+// --- The WebAssembly modules ------------------------------------------------
+// The core, which the calculation pages compute with, is loaded with the
+// page (modules.js starts it from the page's head); the web edition's own
+// pages compute with a module of their own, loaded when one of them is first
+// opened or once the browser is idle after the first page is ready, so a
+// visitor of the first page never waits for it. A failure is said, while a
+// page that needs the module is shown, with a button to try again.
+for (const module of Object.values(modules)) {
+  Object.assign(module, { instance: null, loading: null, failure: null, failureSaid: false });
+}
+const needs = (panel) => modules[panel.dataset.core || 'core'];
+
+// The module, loading it the first time and again after a failure; null
+// (and the failure said) if it cannot be loaded.
+function load(module) {
+  if (module.loading && !module.failure) return module.loading;
+  module.failure = null;
+  module.failureSaid = false;
+  showNotice();
+  const attempt = module.started ?? instantiate(module);
+  module.started = null; // begun by modules.js; a second attempt is a new one
+  module.loading = attempt.then((instance) => {
+    module.instance = instance;
+    window[module.global] = instance; // for the tests, which compare the core with the desktop's
+    return instance;
+  }, (error) => {
+    module.failure = error;
+    showNotice();
+    return null;
+  });
+  return module.loading;
+}
+
+// --- The panels' scripts ---------------------------------------------------
+// The calculation pages' script runs at once. A web-only page's content
+// (written by the build in its own file, the panel's data-content) is put in
+// place and its script run when the page is first opened; both are fetched
+// before that, once the browser is idle. What cannot be loaded is said too;
+// trying again then loads the page anew.
+const imported = new Map(); // a script's name: the promise of its module
+function importScript(name) {
+  if (!imported.has(name)) imported.set(name, import(`./pages/${name}.js`));
+  return imported.get(name);
+}
+const contents = new Map(); // panel: the promise of its content's HTML (null: in the page already)
+function contentOf(panel) {
+  const url = panel.dataset.content;
+  if (!contents.has(panel)) {
+    contents.set(panel, url ? fetch(url).then((response) => {
+      if (!response.ok) throw new Error(`${url} could not be loaded (${response.status})`);
+      return response.text();
+    }) : Promise.resolve(null));
+  }
+  return contents.get(panel);
+}
+const scripts = new Map(); // panel: the promise of its script having run (false: it could not)
+const ran = new Set();
+let scriptFailure = null;
+const early = panels.filter((panel) => 'early' in panel.dataset);
+function runScript(panel) {
+  const name = panel.dataset.module;
+  if (!name) return Promise.resolve(true);
+  if (!scripts.has(panel)) {
+    // The engines fill and keep the fields of every page of their module.
+    if (panel.dataset.core && !('early' in panel.dataset)) early.forEach(runScript);
+    scripts.set(panel, Promise.all([contentOf(panel), importScript(name)]).then(([content, module]) => {
+      if (content !== null) panel.innerHTML = content;
+      module.default(panel, servicesFor(panel));
+      ran.add(panel);
+      return true;
+    }, (error) => {
+      scriptFailure = error;
+      showNotice();
+      return false;
+    }));
+  }
+  return scripts.get(panel);
+}
+
+// A Bereken clicked before its page's script has run is clicked again once
+// it has: nothing a visitor does that early is lost.
+document.getElementById('panels').addEventListener('click', (event) => {
+  const bereken = event.target instanceof Element ? event.target.closest('.bereken') : null;
+  const panel = bereken?.closest('[role="tabpanel"]');
+  if (!panel || !panel.dataset.module || ran.has(panel)) return;
+  event.stopImmediatePropagation();
+  runScript(panel).then((done) => { if (done) bereken.click(); });
+}, true);
+
+// A page opened: its script and its module (tried again if it failed while
+// no page that needs it was shown), and, once the page can compute, a mark
+// the speed measurement reads (bench/web_speed.mjs).
+const opened = new Set();
+function openPanel(panel) {
+  if (!panel.dataset.module) return;
+  const scriptRan = runScript(panel);
+  const needed = needs(panel);
+  const module = needed.failure && needed.failureSaid ? needed.loading : load(needed);
+  if (opened.has(panel)) return;
+  opened.add(panel);
+  Promise.all([scriptRan, module]).then(([done, instance]) => {
+    if (done && instance) performance.mark(`tolvana-ready:${panel.id}`);
+  });
+}
+
+// The failure of what the page shown needs, or of a page's script.
+function showNotice() {
+  const shown = panels.find((panel) => !panel.hidden);
+  const module = shown ? needs(shown) : null;
+  const failure = scriptFailure ?? module?.failure;
+  if (failure) {
+    document.getElementById('load-failure-detail').textContent = String(failure.message ?? failure);
+    if (module?.failure) module.failureSaid = true;
+  }
+  loadFailure.hidden = !failure;
+}
+retry.addEventListener('click', () => {
+  if (scriptFailure) {
+    window.location.reload(); // a page's own script is missing: start again
+    return;
+  }
+  if (modules.core.failure) loadCore();
+  for (const module of Object.values(modules)) if (module.failure) load(module);
+});
+
+// The module a click needs, once it has arrived; null (and the failure said)
+// if it cannot.
+async function whenLoaded(module) {
+  const instance = module.instance || await (module.loading ?? load(module));
+  if (!instance) retry.focus();
+  return instance;
+}
+
+// --- The tab strip ------------------------------------------------------------
+// Arrows go round, Home and End go to the first and last.
 function selectTab(index, moveFocus) {
+  openPanel(panels[index]);
   tabs.forEach((tab, i) => {
     const selected = i === index;
     tab.setAttribute('aria-selected', String(selected));
@@ -44,6 +185,7 @@ function selectTab(index, moveFocus) {
   });
   tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
   if (moveFocus) tabs[index].focus();
+  showNotice();
 }
 tabs.forEach((tab, index) => {
   tab.addEventListener('click', () => selectTab(index, false));
@@ -56,7 +198,6 @@ tabs.forEach((tab, index) => {
     }
   });
 });
-selectTab(tabs.findIndex((tab) => tab.getAttribute('aria-selected') === 'true'), false);
 
 // Enter on a field, a solve-for button, a tab or a Bereken button clicks the
 // Bereken button of the page shown; with Shift, Ctrl or Alt nothing.
@@ -69,64 +210,12 @@ document.addEventListener('keydown', (event) => {
   if (bereken) bereken.click();
 });
 
-// The core: its loader script, then its WebAssembly, streamed while the page
-// is already drawn. A failure is said with a button to try again.
-function loadScript() {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = 'tolvana_core.js';
-    script.onload = resolve;
-    script.onerror = () => {
-      script.remove();
-      reject(new Error('tolvana_core.js could not be loaded'));
-    };
-    document.head.append(script);
-  });
-}
-async function instantiate() {
-  if (typeof WebAssembly !== 'object') throw new Error('this browser runs no WebAssembly');
-  if (typeof window.TolvanaCore !== 'function') await loadScript();
-  return window.TolvanaCore();
-}
-let core = null;
-let loading = null;
-function loadCore() {
-  loadFailure.hidden = true;
-  loading = instantiate().then((module) => {
-    core = module;
-    window.tolvanaCore = module; // for the tests, which compare it with the desktop's core
-    performance.mark('tolvana-ready');
-    document.body.dataset.ready = 'true';
-    return module;
-  }, (error) => {
-    sayLoadFailure(error);
-    return null;
-  });
-  return loading;
-}
-function sayLoadFailure(error) {
-  document.getElementById('load-failure-detail').textContent = String(error && error.message ? error.message : error);
-  loadFailure.hidden = false;
-}
-let modulesFailed = false;
-document.getElementById('retry').addEventListener('click', () => {
-  if (modulesFailed) window.location.reload(); // a page's own script is missing: start again
-  else if (!core) loadCore();
-});
-
-// The core, once it has arrived; null (and the failure said) if it cannot.
-async function whenCore() {
-  const module = core || await loading;
-  if (!module) document.getElementById('retry').focus();
-  return module;
-}
-
 // An exception in a click becomes the failure report, never silence; the
 // core writes its text as the window would, if it still can.
 function showFailure(error) {
   let message = String(error && error.message ? error.message : error);
   try {
-    message = core.report(message);
+    message = modules.core.instance.report(message);
   } catch {
     // the message as it is
   }
@@ -134,38 +223,68 @@ function showFailure(error) {
 }
 
 // The services a page's module gets with its panel.
-const services = {
-  separator: () => separator,
-  showBox,
-  announce,
-  core: whenCore, // the core once it has arrived, or null (the failure said)
-  // A page's Bereken handler around its computation: one click at a time,
-  // none while a box is open, run once the core is there; an exception in it
-  // becomes the failure report.
-  clicked(compute) {
-    let running = false;
-    return async () => {
-      if (running || boxOpen()) return;
-      running = true;
-      try {
-        const module = await whenCore();
-        if (module) await compute(module);
-      } catch (error) {
-        await showFailure(error);
-      } finally {
-        running = false;
-      }
-    };
-  },
-};
-
-loadCore();
-for (const panel of panels) {
-  const name = panel.dataset.module;
-  if (name) {
-    import(`./pages/${name}.js`).then((module) => module.default(panel, services), (error) => {
-      modulesFailed = true;
-      sayLoadFailure(error);
-    });
-  }
+function servicesFor(panel) {
+  const module = needs(panel);
+  return {
+    separator: currentSeparator,
+    showBox,
+    announce,
+    core: () => whenLoaded(module), // the page's module once it has arrived, or null (the failure said)
+    // A page's Bereken handler around its computation: one click at a time,
+    // none while a box is open, run once the page's module is there; an
+    // exception in it becomes the failure report.
+    clicked(compute) {
+      let running = false;
+      return async () => {
+        if (running || boxOpen()) return;
+        running = true;
+        try {
+          const instance = await whenLoaded(module);
+          if (instance) await compute(instance);
+        } catch (error) {
+          await showFailure(error);
+        } finally {
+          running = false;
+        }
+      };
+    },
+  };
 }
+
+// --- The start ---------------------------------------------------------------
+// The first page can compute once the core is there and the calculation
+// pages' script has run; the separator, the other pages' module, content and
+// scripts follow when the browser is idle (each page's script in an idle
+// moment of its own, the engines first), so they are there when needed and
+// the engine worked on fills and keeps every page.
+const first = panels.filter((panel) => panel.dataset.module && !panel.dataset.core);
+const rest = [...early, ...panels.filter((panel) => panel.dataset.module && panel.dataset.core && !early.includes(panel))];
+// A page's script run once its parts have arrived; a failure is said only
+// when the page is opened.
+function prepare(panel) {
+  return Promise.all([contentOf(panel), importScript(panel.dataset.module)]).then(() => runScript(panel), () => false);
+}
+function loadCore() {
+  load(modules.core).then(async (core) => {
+    if (!core) return;
+    await Promise.all(first.map(runScript));
+    performance.mark('tolvana-ready');
+    document.body.dataset.ready = 'true';
+    whenIdle(() => {
+      currentSeparator();
+      const loaded = [...new Set(rest.map(needs))].map(load);
+      const prepared = rest.reduce((before, panel) => before.then(() => new Promise((resolve) => {
+        whenIdle(() => prepare(panel).then(resolve));
+      })), Promise.resolve());
+      // The tests wait for this.
+      Promise.allSettled([...loaded, prepared]).then(() => { document.body.dataset.prepared = 'true'; });
+    });
+  });
+}
+function whenIdle(task) {
+  if ('requestIdleCallback' in window) window.requestIdleCallback(task, { timeout: 2000 });
+  else setTimeout(task, 200);
+}
+
+selectTab(tabs.findIndex((tab) => tab.getAttribute('aria-selected') === 'true'), false);
+loadCore();

@@ -21,12 +21,29 @@ async function fetchExact([path, integrity]) {
   }
 }
 
+// A visit to the page and its look are answered from this build's cache by
+// the browser itself, without waiting for this worker to start (static
+// routing, where the browser has it; a miss goes to the network), so a
+// returning visitor sees the page drawn while the worker starts. A visit is
+// always the newest build's, and a page asks for its look only as it opens;
+// what a page already open asks for later (its other pages' code), the
+// worker answers from that page's own build.
+function visitRoutes() {
+  const scope = new URL(self.registration.scope).pathname;
+  const fromCache = (condition) => ({ condition, source: { cacheName: VERSION } });
+  return [
+    ...[scope, `${scope}index.html`].map((pathname) => fromCache({ requestMode: 'navigate', urlPattern: { pathname, search: '' } })),
+    fromCache({ urlPattern: { pathname: `${scope}style.css` } }),
+  ];
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const responses = await Promise.all(FILES.map(fetchExact)); // all or nothing
     const cache = await caches.open(VERSION);
     await Promise.all(responses.map((response, i) => cache.put(FILES[i][0], response)));
   })());
+  if (event.addRoutes) event.waitUntil(event.addRoutes(visitRoutes()).catch(() => {}));
 });
 
 // { active: the build that was last active, clients: { page id: its cache } },
@@ -39,6 +56,7 @@ function readPages() {
     .then((pages) => pages ?? { active: null, clients: {} });
   return pagesRead;
 }
+readPages(); // read while the first request is on its way
 let queue = Promise.resolve();
 function changePages(change) {
   const done = queue.then(async () => {
@@ -97,13 +115,20 @@ self.addEventListener('message', (event) => {
 // A new page (even one reloaded, whose request carries the old page's id)
 // is this build's; a page already open reads its own build's cache.
 async function answer(request, clientId) {
-  const pages = await readPages();
-  const cacheName = (request.mode !== 'navigate' && pages.clients[clientId]) || VERSION;
+  const cacheName = (request.mode !== 'navigate' && (await readPages()).clients[clientId]) || VERSION;
   return (await caches.match(request, { cacheName, ignoreSearch: true })) ?? fetch(request);
 }
 
+// The first request of a page this worker has not seen (its visit may have
+// been answered by the browser alone) is when a cache no page reads any
+// longer can go.
+const seen = new Set();
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(answer(event.request, event.clientId).catch(() => fetch(event.request)));
-  if (event.request.mode === 'navigate') event.waitUntil(changePages(dropUnread));
+  const page = event.request.mode === 'navigate' ? event.resultingClientId : event.clientId;
+  if (page && !seen.has(page)) {
+    seen.add(page);
+    event.waitUntil(changePages(dropUnread));
+  }
 });

@@ -47,7 +47,10 @@
     controlled = true;
   });
 
-  workers.register('sw.js').then((registration) => {
+  // Registered once the page has loaded and the browser is idle: the
+  // worker's install fetches every file of the site, which would otherwise
+  // compete with what the first page needs.
+  const register = () => workers.register('sw.js').then((registration) => {
     if (registration.waiting && workers.controller) offer(registration.waiting);
     registration.addEventListener('updatefound', () => {
       const worker = registration.installing;
@@ -60,4 +63,7 @@
       if (document.visibilityState === 'visible') registration.update().catch(() => {});
     });
   }).catch(() => {});
+  const whenIdle = () => ('requestIdleCallback' in window ? requestIdleCallback(register, { timeout: 2000 }) : setTimeout(register, 200));
+  if (document.readyState === 'complete') whenIdle();
+  else window.addEventListener('load', whenIdle, { once: true });
 })();

@@ -210,7 +210,7 @@ test('what the pages kept before engines becomes the first engine, the old time-
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   await page.waitForFunction(() => document.querySelector('.engines-list li'));
-  await page.waitForFunction(() => document.querySelector('#field-tijd-oppervlak-boring').value === '38,5');
+  await page.waitForFunction(() => document.querySelector('#field-tijd-oppervlak-boring')?.value === '38,5');
   const values = await inputs(page);
   const ta = values['tijd-oppervlak'];
   assert.deepEqual([ta.boring, ta.slag, ta.toerental, ta['uitlaat1.hoogte'], ta['uitlaat1.timing'], ta['uitlaat1.gegeven'],
@@ -267,7 +267,7 @@ test('a store that refuses is said in Dutch, full or switched off', async () => 
   await shown(page).getByRole('button', { name: 'Bereken', exact: true }).click();
   await shown(page).locator('.form-results').waitFor();
   await page.reload();
-  await page.waitForFunction(() => document.querySelector('#field-tijd-oppervlak-boring').value === '39,5');
+  await page.waitForFunction(() => document.querySelector('#field-tijd-oppervlak-boring')?.value === '39,5');
   await off.close();
 });
 

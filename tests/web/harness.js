@@ -104,7 +104,9 @@ export const phone = { width: 360, height: 640 };
 export const phoneWidths = [320, 360, 390];
 export const desktop = { width: 1280, height: 800 };
 
-// A fresh page at `address`, ready when the core has built the five pages.
+// A fresh page at `address`, ready when the first page can compute and the
+// other pages' content, scripts and module have been fetched (which the page
+// does once the browser is idle).
 export async function open(browser, address,
   { locale = 'nl-NL', viewport = phone, bypassCSP = false, colorScheme = 'light' } = {}) {
   const context = await browser.newContext({ locale, viewport, hasTouch: viewport.width < 700, bypassCSP, colorScheme });
@@ -113,7 +115,7 @@ export async function open(browser, address,
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   await page.goto(address);
-  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForSelector('body[data-ready="true"][data-prepared="true"]');
   return { context, page, problems };
 }
 

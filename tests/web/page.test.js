@@ -503,6 +503,49 @@ test('a core that cannot load is said in Dutch, with a button that tries again',
   }
 });
 
+test("the first page needs none of the web-only pages' module; opening one loads it, a failure is said there with a retry", async () => {
+  const browserContext = await browser.newContext({ viewport: phone, locale: 'nl-NL' });
+  const page = await browserContext.newPage();
+  const asked = [];
+  await page.route('**/tolvana_pages.*', (route) => {
+    asked.push(new URL(route.request().url()).pathname);
+    return route.abort();
+  });
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]');
+  const failure = page.getByRole('alert');
+  await showPage(page, P4);
+  await type(page, 'Toeren:', '6000');
+  await shown(page).getByRole('radio', { name: 'Bereken snelheid' }).check();
+  await page.keyboard.press('Enter');
+  assert.equal(await shown(page).getByLabel('Snelheid:').inputValue(), '39,7');
+  // Fetched once the browser is idle, and failing unseen: the first page says nothing.
+  while (asked.length === 0) await page.waitForTimeout(50);
+  await page.waitForTimeout(200);
+  assert.equal(await failure.isVisible(), false);
+
+  const before = asked.length;
+  await showPage(page, 'Tijd-oppervlak');
+  await failure.waitFor();
+  assert.ok(asked.length > before, `opening the page asks for its module again: ${asked}`);
+  assert.match(await failure.textContent(), /De rekenkern van Tolvana kon niet worden geladen/);
+  assert.match(await failure.textContent(), /tolvana_pages\.js/);
+  await shown(page).getByRole('button', { name: 'Bereken', exact: true }).click();
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Opnieuw proberen');
+  await showPage(page, P4); // said only where it matters
+  assert.equal(await failure.isVisible(), false);
+  await showPage(page, 'Tijd-oppervlak');
+  assert.equal(await failure.isVisible(), true);
+
+  await page.unrouteAll();
+  await failure.getByRole('button', { name: 'Opnieuw proberen' }).click();
+  await failure.waitFor({ state: 'hidden' });
+  await shown(page).getByRole('button', { name: 'Bereken', exact: true }).click();
+  await shown(page).locator('.form-results:not([hidden])').waitFor();
+  assert.equal(await page.evaluate(() => performance.getEntriesByName('tolvana-ready').length), 1);
+  await browserContext.close();
+});
+
 test('without JavaScript the information page is there and a message says why nothing computes', async () => {
   const browserContext = await browser.newContext({ viewport: phone, javaScriptEnabled: false });
   const page = await browserContext.newPage();

@@ -1,4 +1,4 @@
-// The pipe page's binding in the WebAssembly core, in Chromium: a computed
+// The pipe page's binding in the web-only pages' WebAssembly module, in Chromium: a computed
 // pipe with everything the pictures draw from, a rejected field by its id
 // and Dutch message, the conversion failure, each section's DXF and its
 // outline as SVG path data, and the baffle cone's start. The drawing
@@ -21,9 +21,9 @@ before(async () => {
   page = await browser.newPage();
   const base = `http://127.0.0.1:${server.address().port}`;
   await page.goto(`${base}/manifest.webmanifest`); // any document of the site's origin
-  await page.addScriptTag({ url: `${base}/tolvana_core.js` });
+  await page.addScriptTag({ url: `${base}/tolvana_pages.js` }); // the web-only pages' module
   await page.evaluate(async () => {
-    window.core = await window.TolvanaCore();
+    window.core = await window.TolvanaPages();
   });
 });
 

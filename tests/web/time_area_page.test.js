@@ -85,6 +85,7 @@ const bereken = (page) => shown(page).getByRole('button', { name: 'Bereken' });
 // A field in a folded group is reached by opening the group, as a person would.
 async function reach(page, key) {
   const f = field(page, key);
+  await f.waitFor({ state: 'attached' }); // a page's content arrives when it is first opened
   if (!(await f.isVisible())) await f.locator('xpath=ancestor::details[1]/summary').click();
   return f;
 }

@@ -166,6 +166,9 @@ test('the list of engines and the engine worked on survive an update', async () 
   const enginesOf = async (p) => {
     await p.waitForFunction(() => document.querySelector('.engines-list li'));
     await p.getByRole('tab', { name: 'Motoren' }).click();
+    // The list takes a new name once the store has it.
+    await p.waitForFunction(() => [...document.querySelectorAll('.engines-list .engines-item-name')]
+      .some((item) => item.textContent === document.querySelector('#engine-name').value));
     return {
       list: await p.locator('.engines-list .engines-item-name').allTextContents(),
       current: await p.locator('#engine-name').inputValue(),

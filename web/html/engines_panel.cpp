@@ -149,9 +149,12 @@ Panel enginesPanel()
     Panel panel;
     panel.caption = text::kCaption;
     panel.module = "engines";
+    panel.core = "pages"; // reading and comparing engines is the web-only pages' module
+    panel.startsEarly = true;
     panel.classes = "engines-panel";
     panel.help = "help-engines";
-    panel.body = helpSpan(panel.help, text::kHelp) + "<div class=\"engines\" id=\"engines\"" +
+    // Its own style comes with its content, so the first page's paint waits for none of it.
+    panel.body = "<link rel=\"stylesheet\" href=\"engines.css\">\n" + helpSpan(panel.help, text::kHelp) + "<div class=\"engines\" id=\"engines\"" +
                  attribute("data-pages", pageKeys()) + attribute("data-format", std::to_string(engine::kFormat)) +
                  attribute("data-program", program::kName) +
                  attribute("data-max-bytes", std::to_string(engine::kMaxBytes)) +

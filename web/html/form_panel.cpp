@@ -136,6 +136,7 @@ Panel formPanel(const form::Page& page)
     panel.caption = page.title;
     panel.module = "form_page";
     panel.page = page.key;
+    panel.core = "pages";
     panel.classes = "form-page";
     panel.help = "help-" + std::string(page.key);
     std::string& body = panel.body;

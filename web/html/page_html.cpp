@@ -1,10 +1,15 @@
 // Build tool: writes the page's HTML from its template and the tables, so
-// that the browser draws every page before the core has arrived.
+// that the browser draws every page before its core has arrived.
 //   tolvana_page_html TEMPLATE.html OUTPUT.html
 // The template's markers <!--tabs-->, <!--panels--> and <!--modules--> are
-// replaced by the tab strip, the panels and the preloads of the panels'
-// script modules, <!--engines--> by the engines' notices above the tabs;
-// @FAILURE_TITLE@ by the failure report's title.
+// replaced by the tab strip, the panels and the preloads of the script
+// modules of the panels that compute with the core (the others are loaded
+// when first needed), <!--engines--> by the engines' notices above the tabs;
+// @FAILURE_TITLE@ by the failure report's title. The content of each of the
+// web edition's own pages is written beside OUTPUT, in panels/<panel id>.html,
+// and put in place when the page is first opened (or fetched once the browser
+// is idle): its many fields would otherwise be parsed, styled and scanned by
+// the browser (for form filling) before the first page can compute.
 #include "html_text.h"
 #include "information_text.h"
 #include "page_layout.h"
@@ -12,12 +17,14 @@
 #include "web_pages.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,15 +57,23 @@ void replace(std::string& text, const std::string& marker, const std::string& wi
     text.replace(at, marker.size(), with);
 }
 
-std::string page(std::string text)
+struct Site {
+    std::string index;                                      // index.html
+    std::vector<std::pair<std::string, std::string>> later; // panels/<id>.html and its content
+};
+
+Site site(std::string text)
 {
     const std::vector<Panel> panels = allPanels();
+    Site out;
     std::string tabs, bodies, modules;
     std::set<std::string> preloaded;
     for (std::size_t i = 0; i < panels.size(); ++i) {
         const Panel& panel = panels[i];
         const std::string n = std::to_string(i), tab = "tab-" + n, id = "panel-" + n;
         const bool shown = panel.shownAtStart;
+        const bool later = !panel.core.empty() && !shown;
+        const std::string content = "panels/" + id + ".html";
         tabs += "<button type=\"button\" role=\"tab\" class=\"tab\"" + attribute("id", tab) +
                 attribute("aria-controls", id) + attribute("aria-selected", shown ? "true" : "false") +
                 attribute("tabindex", shown ? "0" : "-1") + ">" + escape(panel.caption) + "</button>\n";
@@ -67,8 +82,14 @@ std::string page(std::string text)
                   attribute("data-help", panel.help) +
                   (panel.module.empty() ? std::string() : attribute("data-module", panel.module)) +
                   (panel.page.empty() ? std::string() : attribute("data-page", panel.page)) +
-                  (shown ? "" : " hidden") + ">\n" + panel.body + "</section>\n";
-        if (!panel.module.empty() && preloaded.insert(panel.module).second)
+                  (panel.core.empty() ? std::string() : attribute("data-core", panel.core)) +
+                  (later ? attribute("data-content", content) : std::string()) +
+                  (panel.startsEarly ? " data-early" : "") + (shown ? "" : " hidden") + ">\n" +
+                  (later ? std::string() : panel.body) + "</section>\n";
+        if (later)
+            out.later.emplace_back(content, panel.body);
+        // Only the modules of the pages the core computes: the others load when first needed.
+        if (!panel.module.empty() && panel.core.empty() && preloaded.insert(panel.module).second)
             modules += "<link rel=\"modulepreload\"" + attribute("href", "pages/" + panel.module + ".js") + ">\n";
     }
     replace(text, "<!--tabs-->", tabs);
@@ -76,7 +97,16 @@ std::string page(std::string text)
     replace(text, "<!--modules-->", modules);
     replace(text, "<!--engines-->", tolvana::html::enginesNotices());
     replace(text, "@FAILURE_TITLE@", escape(tolvana::information::kApplicationTitle));
-    return text;
+    out.index = std::move(text);
+    return out;
+}
+
+void write(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 } // namespace
@@ -93,11 +123,14 @@ int main(int argc, char* argv[])
             throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string html = page(text.str());
-        std::ofstream out(argv[2], std::ios::binary);
-        out << html;
-        if (!out.flush())
-            throw std::runtime_error(std::string("cannot write ") + argv[2]);
+        const Site written = site(text.str());
+        const std::filesystem::path index = argv[2];
+        write(index, written.index);
+        for (const auto& [name, content] : written.later) {
+            const std::filesystem::path path = index.parent_path() / name;
+            std::filesystem::create_directories(path.parent_path());
+            write(path, content);
+        }
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

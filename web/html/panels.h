@@ -13,10 +13,15 @@ struct Panel {
     std::string caption; // the tab's caption
     std::string module;  // the script module that runs the panel, "" for none
     std::string page;    // a web-only page's key, for its module and the core
+    std::string core;    // the WebAssembly module its clicks compute with: "" for the core, "pages" for the
+                         // web edition's own pages, loaded when first needed
     std::string body;    // the panel's content
     std::string classes; // extra classes of the panel
     std::string help;    // id of the element with the help text over its background
     bool shownAtStart = false;
+    // Its script runs once the first page is ready, and before any page of its
+    // module: the engines fill and keep every web-only page's fields.
+    bool startsEarly = false;
 };
 
 Panel calculationPanel(const layout::CalculationPage& page, int pageIndex);

@@ -154,6 +154,7 @@ Panel pipePanel()
     Panel panel;
     panel.caption = page::kTitle;
     panel.module = page::kName;
+    panel.core = "pages";
     panel.classes = "pipe-panel";
     const std::string background = std::string("help-") + page::kName;
     panel.help = background;
