@@ -39,7 +39,7 @@ async function openEngines(options = {}, at = address) {
 
 async function reload(page) {
   await page.reload();
-  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForSelector('body[data-ready="true"][data-prepared="true"]'); // every page's content in place
   await page.waitForFunction(() => document.querySelector('.engines-list li'));
 }
 
@@ -208,7 +208,7 @@ test('what the pages kept before engines becomes the first engine, the old time-
     deleting.onsuccess = deleting.onerror = deleting.onblocked = () => resolve();
   }));
   await page.reload();
-  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForSelector('body[data-ready="true"][data-prepared="true"]'); // every page's content in place
   await page.waitForFunction(() => document.querySelector('.engines-list li'));
   await page.waitForFunction(() => document.querySelector('#field-tijd-oppervlak-boring')?.value === '38,5');
   const values = await inputs(page);
@@ -258,7 +258,7 @@ test('a store that refuses is said in Dutch, full or switched off', async () => 
   await off.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
   page = await off.newPage();
   await page.goto(address);
-  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForSelector('body[data-ready="true"][data-prepared="true"]'); // every page's content in place
   await page.locator('#engines-storage').waitFor();
   assert.match(await page.locator('#engines-storage').textContent(), /deze browser staat opslaan niet toe \(bijvoorbeeld in een privévenster\)/);
   // The page computes all the same, and what was typed still outlives a reload.
@@ -332,7 +332,7 @@ test('each bad file and link is refused with its message, and the engine worked 
   ];
   for (const [link, message] of links) {
     await page.goto(link);
-    await page.waitForSelector('body[data-ready="true"]');
+    await page.waitForSelector('body[data-ready="true"][data-prepared="true"]'); // every page's content in place
     await box(page).waitFor();
     assert.equal(await page.locator('#box-text').textContent(), message, link);
     await page.locator('#box-ok').click();
