@@ -1,5 +1,5 @@
 // The engine's fields that every web-only page about the cylinder asks for,
-// with the same words on each: bore, stroke, rod and deck.
+// with the same words on each: bore, stroke, rod and deck, and their rule.
 #pragma once
 
 #include "cylinder/time_area_page.h"
@@ -18,5 +18,8 @@ inline constexpr form::Field kDeckField{
     timearea::key::kDeck, "Deck:", "mm", "0,5",
     "Afstand van de bovenkant van de cilinder tot de zuigerkop in het bovenste dode punt, in millimeters. Leeg "
     "telt als 0."};
+
+// The engine's one rule of their own, refused on the rod by both pages.
+inline constexpr form::Message kRodTooShort{"rodTooShort", "de drijfstang moet langer zijn dan de halve slag."};
 
 } // namespace tolvana::web_pages

@@ -99,7 +99,7 @@ const form::Group kGroups[] = {
 
 const form::Message kMessages[] = {
     {"notPositive", "de waarde moet groter zijn dan 0."},
-    {"rodTooShort", "de drijfstang moet langer zijn dan de halve slag."},
+    kRodTooShort,
     {"timingOutOfRange", "de timing moet van 0 tot 360 graden zijn."},
     {"clearanceOverStroke", "de spleet kan niet groter zijn dan de slag."},
     {"missingBowl", "vul de komdiameter of de bandbreedte in."},

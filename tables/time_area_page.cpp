@@ -136,7 +136,7 @@ const form::Group kGroups[] = {
 };
 
 const form::Message kMessages[] = {
-    {"rodTooShort", "de drijfstang moet langer zijn dan de halve slag."},
+    kRodTooShort,
     {"missingTimingOrHeight", "vul de timing of de poorthoogte in."},
     {"intake.missingTimingOrHeight", "vul de timing of de inlaathoogte in."},
     {"missingWidth", "vul de werkelijke breedte of de poortmapbreedte in."},
