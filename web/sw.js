@@ -21,17 +21,17 @@ async function fetchExact([path, integrity]) {
   }
 }
 
-// A visit to the page and its look are answered from this build's cache by
-// the browser itself, without waiting for this worker to start (static
-// routing, where the browser has it; a miss goes to the network), so a
-// returning visitor sees the page drawn while the worker starts. A visit is
-// always the newest build's, and a page asks for its look only as it opens;
-// what a page already open asks for later (its other pages' code), the
-// worker answers from that page's own build. The first screen's files, its
-// look, its scripts, its pictures and the core, are asked for only as the
-// page opens, so they too come from the cache without the worker. Each
-// language's document is a visit of its own (index.html Dutch, de.html, en.html).
-const FIRST_SCREEN = ['style.css', 'modules.js', 'boxes.js', 'app.js', 'pages/calculation.js', 'update.js',
+// A visit to the page (its first screen's look stands in the document) is
+// answered from this build's cache by the browser itself, without waiting
+// for this worker to start (static routing, where the browser has it; a
+// miss goes to the network), so a returning visitor sees the page drawn
+// while the worker starts. A visit is always the newest build's; what a
+// page already open asks for later (its other pages' code), the worker
+// answers from that page's own build. The first screen's other files, its
+// scripts, its pictures and the core, are asked for only as the page opens,
+// so they too come from the cache without the worker. Each language's
+// document is a visit of its own (index.html Dutch, de.html, en.html).
+const FIRST_SCREEN = ['modules.js', 'boxes.js', 'app.js', 'pages/calculation.js', 'update.js',
   'tolvana_core.wasm', 'icons/emblem.svg', 'banner.png', 'banner@2x.png'];
 function visitRoutes() {
   const scope = new URL(self.registration.scope).pathname;
