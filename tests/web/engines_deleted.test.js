@@ -174,23 +174,35 @@ test('a tab that hears nothing, typing into the engine deleted elsewhere: its sa
   await context.close();
 });
 
-test('a tab that hears nothing, with a refused name still in its journal, reloaded after the delete: the engine does not come back', async () => {
-  const { context, one, two } = await twoTabsWithX({ twoOpensIt: true, twoInit: deaf });
-  await showEngines(two);
-  await name(two).fill('');
-  await name(two).pressSequentially('<b>Kreidler</b>'); // refused: it stays in the journal as typed
-  await two.locator('#engine-name-error').filter({ hasText: /\S/ }).waitFor();
-  await deleteX(one);
-  await reload(two);
-  await notice(two).waitFor();
-  assert.equal(await notice(two).locator('p').textContent(), GONE);
-  assert.equal(await name(two).inputValue(), 'Mijn motor');
-  await reload(one);
-  await listedAs(one, ['Mijn motor']);
-  await listedAs(two, ['Mijn motor']);
-  assert.deepEqual(await storedNames(one), ['Mijn motor']);
-  await context.close();
-});
+// Reloaded after the delete, a tab that hears nothing finds it at its start:
+// with a refused name still in its journal it has a copy to offer; with
+// nothing left unsaved, only the name the deletion kept.
+const reloadedCases = [
+  { what: 'a refused name still in its journal', typesName: true, offers: true },
+  { what: 'nothing unsaved', typesName: false, offers: false },
+];
+for (const { what, typesName, offers } of reloadedCases) {
+  test(`a tab that hears nothing, with ${what}, reloaded after the delete: says so, and the engine does not come back`, async () => {
+    const { context, one, two } = await twoTabsWithX({ twoOpensIt: true, twoInit: deaf });
+    if (typesName) {
+      await showEngines(two);
+      await name(two).fill('');
+      await name(two).pressSequentially('<b>Kreidler</b>'); // refused: it stays in the journal as typed
+      await two.locator('#engine-name-error').filter({ hasText: /\S/ }).waitFor();
+    }
+    await deleteX(one);
+    await reload(two);
+    await notice(two).waitFor();
+    assert.equal(await notice(two).locator('p').textContent(), GONE);
+    assert.equal(await notice(two).getByRole('button', { name: 'Bewaren als nieuwe motor', exact: true }).isVisible(), offers);
+    assert.equal(await name(two).inputValue(), 'Mijn motor');
+    await reload(one);
+    await listedAs(one, ['Mijn motor']);
+    await listedAs(two, ['Mijn motor']);
+    assert.deepEqual(await storedNames(one), ['Mijn motor']);
+    await context.close();
+  });
+}
 
 test('the undo in the deleting tab brings the engine back, for both tabs, and edits of it reach both again', async () => {
   const { context, one, two } = await twoTabsWithX({ twoOpensIt: false });
