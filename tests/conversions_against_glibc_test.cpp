@@ -241,6 +241,10 @@ TEST(ReadAsGlibcReads, HalfwayBetweenNeighboursAndAHairEitherSide)
     };
     for (int i = 0; i < 1500; ++i)
         halfway(std::fabs(randomFiniteDouble(random)));
+    // From 2^52 to 2^63 a tie is an integer or a half, of at most 19 digits:
+    // read as one word times a power of five.
+    for (int i = 0; i < 1500; ++i)
+        halfway(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, 52 + static_cast<int>(random() % 11)));
     for (double low : {0.0, 5e-324, 2.2250738585072009e-308, DBL_MIN, 1.0, 9007199254740992.0,
                        std::nextafter(DBL_MAX, 0.0), DBL_MAX})
         halfway(low);
@@ -334,6 +338,14 @@ TEST_P(InEveryRoundingMode, ReadAndWrittenAsGlibcDoes)
         for (int k = 0; k < 1 + static_cast<int>(random() % 30); ++k)
             digits += static_cast<char>('0' + random() % 10);
         expectReadAsGlibcReads(random() % 2 != 0, digits, static_cast<long>(random() % 660) - 340);
+    }
+    // Up to 19 digits at up to 10^27 either way, as most written doubles
+    // are: read as one word times or divided by a power of five.
+    for (int i = 0; i < 4000; ++i) {
+        std::string digits;
+        for (int k = 0; k < 1 + static_cast<int>(random() % 19); ++k)
+            digits += static_cast<char>('0' + random() % 10);
+        expectReadAsGlibcReads(random() % 2 != 0, digits, static_cast<long>(random() % 55) - 27);
     }
     for (const char* big : {"17976931348623158", "17976931348623159", "2", "1"})
         for (bool negative : {false, true})

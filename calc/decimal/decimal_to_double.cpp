@@ -1,6 +1,7 @@
 #include "decimal/decimal_to_double.h"
 
 #include "arithmetic/bit_cast.h"
+#include "arithmetic/wide_int.h"
 
 #include <array>
 #include <bit>
@@ -165,6 +166,37 @@ double roundToDouble(bool negative, u64 quotient, int exponent, bool sticky)
     return bitCast<double>(bits | (negative ? u64{1} << 63 : 0));
 }
 
+// +-(high:low + a fraction that is not zero when `sticky`) x 2^exponent,
+// the 128 bits not zero, rounded as roundToDouble does: its top 63 bits
+// are the quotient, and the bits below them join the sticky fraction.
+double roundWideToDouble(bool negative, wide::U128 value, int exponent, bool sticky)
+{
+    const int width = value.high != 0 ? 64 + std::bit_width(value.high) : std::bit_width(value.low);
+    if (width <= 63)
+        return roundToDouble(negative, value.low << (63 - width), exponent - (63 - width), sticky);
+    const int dropped = width - 63; // 1 ... 65
+    u64 quotient;
+    if (dropped < 64) {
+        quotient = (value.high << (64 - dropped)) | (value.low >> dropped);
+        sticky = sticky || (value.low & ((u64{1} << dropped) - 1)) != 0;
+    } else {
+        quotient = value.high >> (dropped - 64);
+        sticky = sticky || value.low != 0 || (dropped > 64 && (value.high & ((u64{1} << (dropped - 64)) - 1)) != 0);
+    }
+    return roundToDouble(negative, quotient, exponent + dropped, sticky);
+}
+
+// 5^0 ... 5^27, each below 2^63.
+constexpr std::array<u64, 28> kPowersOfFive = [] {
+    std::array<u64, 28> powers{};
+    u64 power = 1;
+    for (u64& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 } // namespace
 
 double decimalToDouble(bool negative, std::string_view digits, std::int64_t scale) noexcept
@@ -187,6 +219,25 @@ double decimalToDouble(bool negative, std::string_view digits, std::int64_t scal
             power *= 10;
         const double magnitude = scale < 0 ? static_cast<double>(n) / power : static_cast<double>(n) * power;
         return negative ? -magnitude : magnitude;
+    }
+
+    // Up to 19 digits are one 64-bit word n, and up to 10^27 its power of
+    // ten is 2^scale times a power of five that fits a word too: n x 5^scale
+    // in 128 bits, or n / 5^-scale to 128 bits and whether a remainder is
+    // left, is exact, and rounds once (the written form of most doubles,
+    // 16 or 17 digits, is read here).
+    if (digits.size() <= 19 && scale >= -27 && scale <= 27) {
+        u64 n = 0;
+        for (char c : digits)
+            n = n * 10 + static_cast<u64>(c - '0');
+        const int power = static_cast<int>(scale);
+        if (power >= 0)
+            return roundWideToDouble(negative, wide::multiply(n, kPowersOfFive[power]), power, false);
+        // n normalised to its top bit, then divided as the two words n : 0.
+        const int normal = std::countl_zero(n);
+        const u64 top = n << normal, five = kPowersOfFive[-power];
+        const wide::QuotientRemainder low = wide::divide(top % five, 0, five);
+        return roundWideToDouble(negative, {top / five, low.quotient}, power - 64 - normal, low.remainder != 0);
     }
 
     // numerator / denominator = digits x 10^scale

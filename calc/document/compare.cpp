@@ -293,8 +293,8 @@ void shareAxes(Json& a, Json& b)
 Json compare(const Page& page, std::span<const Message> common, const Texts& a, const Texts& b,
              std::string_view separator)
 {
-    const Json answerA = click(page, common, withDefaults(page, a, separator), separator);
-    const Json answerB = click(page, common, withDefaults(page, b, separator), separator);
+    Json answerA = click(page, common, withDefaults(page, a, separator), separator);
+    Json answerB = click(page, common, withDefaults(page, b, separator), separator);
 
     std::vector<Row> rows;
     Json only = Json::array();
@@ -330,11 +330,12 @@ Json compare(const Page& page, std::span<const Message> common, const Texts& a, 
 
     Json pictures = Json::array();
     for (const Picture& p : page.pictures) {
-        const Json* pa = answerA.find("pictures")->find(p.key);
-        const Json* pb = answerB.find("pictures")->find(p.key);
+        Json* pa = answerA.find("pictures")->find(p.key);
+        Json* pb = answerB.find("pictures")->find(p.key);
         if (!pa || !pb)
             continue;
-        Json x = *pa, y = *pb;
+        // The answers' texts have all been read; their pictures are taken over, not copied.
+        Json x = std::move(*pa), y = std::move(*pb);
         shareAxes(x, y);
         pictures.push(Json::object()
                           .set("key", p.key)

@@ -52,6 +52,23 @@ async function twoEngines(options, a, b) {
   return { ...opened, panel };
 }
 
+// A picture of the whole page on a screen as tall as the page: a
+// comparison's pages, cards and pictures are drawn as they come near the
+// screen, so a picture beyond the screen would show them empty.
+async function wholePage(page, shot) {
+  const size = page.viewportSize();
+  const frames = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  // Drawn, a part takes its own height in place of the one it was given: until the page's height holds.
+  for (let height = size.height, taller; ; height = taller) {
+    taller = await page.evaluate(() => document.documentElement.scrollHeight);
+    if (taller <= height) break;
+    await page.setViewportSize({ width: size.width, height: taller });
+    await frames();
+  }
+  await page.screenshot({ fullPage: true, ...shot });
+  await page.setViewportSize(size);
+}
+
 // The rows of a page's table: [where and caption, a, b, difference, per cent].
 function tableRows(panel, title) {
   return panel.locator('.compare-page').filter({ has: panel.page().getByRole('heading', { name: title, exact: true }) })
@@ -124,6 +141,28 @@ test('engines differing in bore: the swept volume and the areas differ, the larg
   await context.close();
 });
 
+test('printed from a phone, the comparison is one table on paper, every result drawn; the cards again on the screen', async () => {
+  const { context, page, panel } = await twoEngines({ viewport: phone },
+    [['tijd-oppervlak', 'toerental', '9000']], [['tijd-oppervlak', 'toerental', '12000']]);
+  const layout = () => panel.locator('.compare-answer').evaluate((answer) => ({
+    tables: answer.querySelectorAll('.compare-table').length,
+    cards: answer.querySelectorAll('.compare-card').length,
+    skipped: [...answer.querySelectorAll('.compare-page, .compare-card, .form-figure')]
+      .filter((e) => getComputedStyle(e).contentVisibility !== 'visible').length,
+  }));
+  const pages = await panel.locator('.compare-page').filter({ has: page.locator('.compare-rows') }).count();
+  const screen = await layout();
+  assert.equal(screen.tables, 0);
+  assert.ok(screen.cards > 100, `${screen.cards} cards`);
+  await page.emulateMedia({ media: 'print' });
+  await page.waitForFunction(() => document.querySelector('.compare-answer .compare-table'));
+  assert.deepEqual(await layout(), { tables: pages, cards: 0, skipped: 0 });
+  await page.emulateMedia({ media: 'screen' });
+  await page.waitForFunction(() => document.querySelector('.compare-answer .compare-card'));
+  assert.deepEqual(await layout(), screen);
+  await context.close();
+});
+
 test('an engine compared with itself shows no difference anywhere', async () => {
   const { context, page, problems } = await open(browser, address, { viewport: desktop });
   await page.waitForFunction(() => document.querySelector('.engines-list li'));
@@ -179,7 +218,7 @@ test('at 360 px a card per result, one engine below the other, the difference be
     const result = await page.evaluate(() => window.axe.run(document.querySelector('.engines-compare')));
     assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`), [], `${viewport.width} px`);
     fs.mkdirSync(shots, { recursive: true });
-    await page.screenshot({ path: path.join(shots, `compare-${viewport.width}.png`), fullPage: true });
+    await wholePage(page, { path: path.join(shots, `compare-${viewport.width}.png`) });
     if (viewport === desktop) {
       // The choice, the first page's comparison and its two pictures.
       const part = await panel.locator('.engines-compare').evaluate((s) => ({
@@ -187,7 +226,7 @@ test('at 360 px a card per result, one engine below the other, the difference be
         end: s.querySelector('.compare-page .form-pictures').getBoundingClientRect().bottom + window.scrollY,
       }));
       // The help line keeps to the screen's bottom: out of a picture of the whole page.
-      await page.screenshot({ path: path.join(readmePictures(), 'web-compare.png'), fullPage: true, style: '#help-line { visibility: hidden; }',
+      await wholePage(page, { path: path.join(readmePictures(), 'web-compare.png'), style: '#help-line { visibility: hidden; }',
         clip: { x: 0, y: part.top - 8, width: viewport.width, height: part.end - part.top + 16 } });
     }
     await context.close();

@@ -81,7 +81,36 @@ function onlyList(only, engine, name, say) {
   return [node('h4', {}, say('onlyIn', { name })), dl];
 }
 
+// Only the layout the screen shows is built, a phone's cards or a wide
+// screen's table (the width of the style's own rule), and the table on
+// paper: a comparison holds a few hundred results, and both at once doubled
+// what a click builds. The other is built when the screen turns, the window
+// is widened or the page is printed.
+const wide = matchMedia('(min-width: 40em)');
+const paper = matchMedia('print');
+let relayouts = [];
+const relayout = () => relayouts.forEach((build) => build());
+wide.addEventListener('change', relayout);
+paper.addEventListener('change', relayout);
+let printing = false;
+addEventListener('beforeprint', () => { printing = true; relayout(); });
+addEventListener('afterprint', () => { printing = false; relayout(); });
+function rowsShown(rows, names, say) {
+  const part = node('div', { class: 'compare-rows' });
+  let asTable;
+  const build = () => {
+    const wanted = wide.matches || paper.matches || printing;
+    if (wanted === asTable) return;
+    asTable = wanted;
+    part.replaceChildren(asTable ? table(rows, names, say) : cards(rows, names, say));
+  };
+  build();
+  relayouts.push(build);
+  return part;
+}
+
 async function showComparison(place, answer, names, say, drawer) {
+  relayouts = [];
   const parts = [];
   for (const page of answer.pages) {
     const id = `compare-${page.key}`;
@@ -93,7 +122,7 @@ async function showComparison(place, answer, names, say, drawer) {
           say('refused', { name, message: page[engine].message })));
       }
     }
-    if (page.rows.length) section.append(table(page.rows, names, say), cards(page.rows, names, say));
+    if (page.rows.length) section.append(rowsShown(page.rows, names, say));
     section.append(...onlyList(page.only, 'a', names[0], say), ...onlyList(page.only, 'b', names[1], say));
     const figures = node('div', { class: 'form-pictures' });
     for (const picture of page.pictures) {
