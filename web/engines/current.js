@@ -477,6 +477,8 @@ export async function start({ pageKeys, blank, migrate, upgrade, onFailure }) {
   journal.setTabCurrent(engine.id);
   // A new tab starts with the engine last opened in any tab: a reload does not change which.
   if (!engines.has(lastOpened)) await store?.setCurrent(engine.id).catch(() => {});
-  if (lost) for (const listener of goneListeners) listener({ name: lostCopy?.name ?? lost.name, copy: lostCopy, moved: true });
+  if (lost) {
+    for (const listener of goneListeners) listener({ name: lostCopy?.name ?? lost.name, copy: lostCopy, moved: true });
+  }
   return engine;
 }

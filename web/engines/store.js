@@ -81,7 +81,8 @@ export async function openStore() {
   return {
     async list() {
       const transaction = database.transaction([ENGINES, STATE]);
-      const [all, deleted] = await Promise.all([request(() => transaction.objectStore(ENGINES).getAll()), deletedIn(transaction)]);
+      const [all, deleted] = await Promise.all([
+        request(() => transaction.objectStore(ENGINES).getAll()), deletedIn(transaction)]);
       return all.filter((e) => !deleted.has(e.id));
     },
     async get(id) {
