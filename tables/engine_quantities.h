@@ -198,6 +198,42 @@ inline constexpr form::Field kIntake[] = {
 };
 // clang-format on
 
+// --- The port groups' rules ---------------------------------------------------
+// Refused by timearea::readPortGroup wherever a page shows a group whole
+// (its timing and height, its widths, its windows), so every such page has
+// these sentences (tests/web_pages_test.cpp holds it to them). An intake's
+// rule says "inlaathoogte" and the lower edge the skirt opens.
+
+// A window's true width over the bore, refused wherever a window is read
+// (the pipe page reads the main exhaust's too).
+inline constexpr form::Message kWiderThanBore{.rule = timearea::kWiderThanBoreRule,
+                                              .text = "een venster kan niet breder zijn dan de boring."};
+
+inline constexpr form::Message kPortGroupMessages[] = {
+    {.rule = "missingTimingOrHeight", .text = "vul de timing of de poorthoogte in."},
+    {.rule = "intake.missingTimingOrHeight", .text = "vul de timing of de inlaathoogte in."},
+    {.rule = "missingWidth", .text = "vul de werkelijke breedte of de poortmapbreedte in."},
+    {.rule = "edgeAboveTopDeadCentre",
+     .text = "de bovenkant van de poort ligt boven de zuigerkop in het bovenste dode punt, dus de poort gaat nooit "
+             "dicht."},
+    {.rule = "intake.edgeAboveTopDeadCentre",
+     .text = "de onderkant van de inlaatpoort ligt boven de onderkant van de zuigerrok in het bovenste dode punt, "
+             "dus de poort gaat nooit open."},
+    {.rule = "edgeBelowBottomDeadCentre",
+     .text = "de bovenkant van de poort ligt onder de zuigerkop in het onderste dode punt, dus de poort gaat nooit "
+             "open."},
+    {.rule = "intake.edgeBelowBottomDeadCentre",
+     .text = "de onderkant van de inlaatpoort ligt onder de onderkant van de zuigerrok in het onderste dode punt, "
+             "dus de poort gaat nooit dicht."},
+    kWiderThanBore,
+    {.rule = "mapWiderThanHalfBore",
+     .text = "de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring."},
+    {.rule = "windowsDoNotFit",
+     .text = "{count} vensters van {width} mm breed passen niet naast elkaar rond een boring van {bore} mm."},
+    {.rule = "radiusOverHalfWidth", .text = "de hoekradius kan niet groter zijn dan de halve breedte van het venster."},
+    {.rule = "radiusOverHalfWindow", .text = "de hoekradius kan niet groter zijn dan de halve vensterhoogte."},
+};
+
 // --- Where the windows are around the bore ------------------------------------
 // Shown where the wall is drawn (the port map); a place is read by the
 // rules of portmap::windowPlaces (calc/cylinder/port_map.h).

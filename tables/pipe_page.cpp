@@ -255,7 +255,7 @@ const form::Message kMessages[] = {
     quantity::kRodTooShort,
     {.rule = "noExhaustWindow",
      .text = "vul de vensters van de hoofduitlaat in: het ontwerp begint bij het oppervlak van de uitlaatpoort."},
-    {.rule = "windowWiderThanBore", .text = "een venster kan niet breder zijn dan de boring."},
+    quantity::kWiderThanBore,
     {.rule = "radiusTooLarge",
      .text = "de hoekradius mag hoogstens de halve breedte en de halve hoogte van het venster zijn."},
     {.rule = "noBelly",

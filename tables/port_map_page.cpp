@@ -1,9 +1,10 @@
 // The port map page of the web edition as data: the engine with the length
 // of its bore, every port group with its place around the bore and its
 // bridge, the crank angle the piston is drawn at, the least bridge the
-// layout is checked against and the paper; the rules' sentences, the map's
-// lines, a row per window and per wall between neighbours, the checks in
-// words, and the words of the map and of its sheets. computePortMap
+// layout is checked against and the paper; its own rules' sentences beside
+// the port groups' (tables/engine_quantities.h), the map's lines, a row per
+// window and per wall between neighbours, the checks in words, and the words
+// of the map and of its sheets. computePortMap
 // (calc/web_pages/port_map_page.h) reads the fields by these keys.
 #include "engine_quantities.h"
 #include "web_pages.h"
@@ -71,31 +72,14 @@ const form::Group kGroups[] = {
     {.key = key::kMap, .name = "kaart", .section = 4, .fields = kMap, .choices = kMapChoices},
 };
 
-const form::Message kMessages[] = {
+// The page's own rules: the engine's, and a bridge three windows need.
+constexpr form::Message kOwnMessages[] = {
     quantity::kRodTooShort,
-    {"missingTimingOrHeight", "vul de timing of de poorthoogte in."},
-    {"intake.missingTimingOrHeight", "vul de timing of de inlaathoogte in."},
-    {"missingWidth", "vul de werkelijke breedte of de poortmapbreedte in."},
-    {"edgeAboveTopDeadCentre",
-     "de bovenkant van de poort ligt boven de zuigerkop in het bovenste dode punt, dus de poort gaat nooit dicht."},
-    {"intake.edgeAboveTopDeadCentre",
-     "de onderkant van de inlaatpoort ligt boven de onderkant van de zuigerrok in het bovenste dode punt, dus de "
-     "poort gaat nooit open."},
-    {"edgeBelowBottomDeadCentre",
-     "de bovenkant van de poort ligt onder de zuigerkop in het onderste dode punt, dus de poort gaat nooit open."},
-    {"intake.edgeBelowBottomDeadCentre",
-     "de onderkant van de inlaatpoort ligt onder de onderkant van de zuigerrok in het onderste dode punt, dus de "
-     "poort gaat nooit dicht."},
-    {"widerThanBore", "een venster kan niet breder zijn dan de boring."},
-    {"mapWiderThanHalfBore", "de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring."},
-    {"windowsDoNotFit",
-     "{count} vensters van {width} mm breed passen niet naast elkaar rond een boring van {bore} mm."},
-    {"radiusOverHalfWidth", "de hoekradius kan niet groter zijn dan de halve breedte van het venster."},
-    {"radiusOverHalfWindow", "de hoekradius kan niet groter zijn dan de halve vensterhoogte."},
     {"bridgeForThree",
      "vul de brug in: {count} vensters op \u00e9\u00e9n hoogte staan naast elkaar rond de plaats, met deze brug "
      "ertussen (een paar zonder brug staat gespiegeld om de hartlijn van de uitlaat)."},
 };
+constexpr auto kMessages = form::joined(quantity::kPortGroupMessages, kOwnMessages);
 
 const form::Line kMapLines[] = {
     {.key = "width",

@@ -1,8 +1,8 @@
 // The time-area page of the web edition as data: its sections, the engine's
 // and the clearance volume's fields, the port groups with their shared
-// fields and choices, the rules' sentences, the result blocks and the words
-// of the two pictures. computeTimeArea (calc/web_pages/time_area_page.h)
-// reads the fields by these keys.
+// fields, choices and rules, the page's own rules' sentences, the result
+// blocks and the words of the two pictures. computeTimeArea
+// (calc/web_pages/time_area_page.h) reads the fields by these keys.
 #include "engine_quantities.h"
 #include "web_pages.h"
 
@@ -35,25 +35,9 @@ const form::Group kGroups[] = {
     quantity::wholeGroup(quantity::kIntakePort, 3),        {.section = 4, .fields = quantity::kClearanceVolume},
 };
 
-const form::Message kMessages[] = {
+// The page's own rules: the engine's, and a target no window reaches.
+constexpr form::Message kOwnMessages[] = {
     quantity::kRodTooShort,
-    {"missingTimingOrHeight", "vul de timing of de poorthoogte in."},
-    {"intake.missingTimingOrHeight", "vul de timing of de inlaathoogte in."},
-    {"missingWidth", "vul de werkelijke breedte of de poortmapbreedte in."},
-    {"edgeAboveTopDeadCentre",
-     "de bovenkant van de poort ligt boven de zuigerkop in het bovenste dode punt, dus de poort gaat nooit dicht."},
-    {"intake.edgeAboveTopDeadCentre",
-     "de onderkant van de inlaatpoort ligt boven de onderkant van de zuigerrok in het bovenste dode punt, dus de "
-     "poort gaat nooit open."},
-    {"edgeBelowBottomDeadCentre",
-     "de bovenkant van de poort ligt onder de zuigerkop in het onderste dode punt, dus de poort gaat nooit open."},
-    {"intake.edgeBelowBottomDeadCentre",
-     "de onderkant van de inlaatpoort ligt onder de onderkant van de zuigerrok in het onderste dode punt, dus de "
-     "poort gaat nooit dicht."},
-    {"widerThanBore", "een venster kan niet breder zijn dan de boring."},
-    {"mapWiderThanHalfBore", "de poortmapbreedte kan niet groter zijn dan de halve omtrek van de boring."},
-    {"windowsDoNotFit",
-     "{count} vensters van {width} mm breed passen niet naast elkaar rond een boring van {bore} mm."},
     {"targetWiderThanBore",
      "dit doel vraagt vensters die breder zijn dan de boring toelaat (of die niet naast elkaar rond de boring "
      "passen); kies een lager doel, een langere timing of meer vensters."},
@@ -63,9 +47,8 @@ const form::Message kMessages[] = {
     {"targetPastDeadCentre",
      "dit doel is met deze vensters bij geen enkele timing te halen, ook niet met de poortrand in het dode punt; "
      "kies een lager doel of bredere vensters."},
-    {"radiusOverHalfWidth", "de hoekradius kan niet groter zijn dan de halve breedte van het venster."},
-    {"radiusOverHalfWindow", "de hoekradius kan niet groter zijn dan de halve vensterhoogte."},
 };
+constexpr auto kMessages = form::joined(quantity::kPortGroupMessages, kOwnMessages);
 
 constexpr const char* kSpecificHelp =
     "Het tijd-oppervlak gedeeld door het slagvolume, in s\u00b7mm\u00b2/cm\u00b3, wat hetzelfde is als s/m: de "

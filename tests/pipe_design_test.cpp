@@ -226,6 +226,8 @@ const RefusedRow kRefused[] = {
     {"NoExhaustWindow", {{"uitlaat1.breedte", ""}}, "uitlaat1.breedte",
      "Werkelijke breedte (hoofduitlaat): vul de vensters van de hoofduitlaat in: het ontwerp begint bij het "
      "oppervlak van de uitlaatpoort."},
+    {"WindowWiderThanTheBore", {{"uitlaat1.breedte", "40,5"}}, "uitlaat1.breedte",
+     "Werkelijke breedte (hoofduitlaat): een venster kan niet breder zijn dan de boring."},
     {"BelowAbsoluteZero", {{"pijp.gastemperatuur", "-273,15"}}, "pijp.gastemperatuur", nullptr},
     {"NoBellyLeft", {{"pijp.diffusorhoek", "0,5"}}, "pijp.diffusorhoek", nullptr},
     {"PortLongerThanTheHeader", {{"pijp.poortlengte", "300"}}, "pijp.poortlengte", nullptr},

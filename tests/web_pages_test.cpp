@@ -1,5 +1,6 @@
 // The web edition's own pages as data: what every description must hold for
 // its panel, its binding and the one click to serve it.
+#include "engine_quantities.h"
 #include "page_answer.h"
 #include "page_layout.h"
 
@@ -223,6 +224,83 @@ TEST(WebPages, EveryKeyOnMorePagesThanOneIsOneQuantity)
     EXPECT_EQ(disagreements(kBoth),
               (std::vector<std::string>{"boring: unit (a, b)", "boring: default (a, b)", "slag: bounds (a, b)",
                                         "slag: choice (a, b)", "gegeven: choice (a, b)"}));
+}
+
+// A page that shows a port group's timing and its height reads the group
+// whole (timearea::readPortGroup), which refuses with the port groups' rules;
+// a page of the timing alone (the head page) reads only that.
+bool showsAPortGroup(const form::Page& page)
+{
+    const auto isPortGroup = [](std::string_view key) {
+        const auto all = timearea::portGroups();
+        return std::any_of(all.begin(), all.end(), [&](const timearea::PortGroupKey& g) { return g.key == key; });
+    };
+    for (const form::Group& group : page.groups) {
+        const auto shows = [&](std::string_view key) {
+            return std::any_of(group.fields.begin(), group.fields.end(),
+                               [&](const form::Field& f) { return f.key == key; });
+        };
+        if (isPortGroup(group.key) && shows(timearea::key::kTiming) && shows(timearea::key::kHeight))
+            return true;
+    }
+    return false;
+}
+
+// Where a rule is said two ways: "<rule>: words (<where>, <where>)"; where a
+// page that shows a port group lacks one of the groups' rules:
+// "<rule>: missing (<page>)". A rule's key is one rule on every page, as a
+// field's key is one quantity, so it is one sentence; the port groups' rules
+// are written once (tables/engine_quantities.h) for every page that reads
+// the groups, and a page without one would fail its click as a fault.
+std::vector<std::string> ruleDisagreements(std::span<const form::Page* const> all)
+{
+    std::map<std::string_view, std::pair<std::string_view, std::string_view>> said; // rule -> its words, where first
+    std::vector<std::string> found;
+    const auto say = [&](const form::Message& m, std::string_view where) {
+        const auto [there, first] = said.try_emplace(m.rule, m.text, where);
+        if (!first && there->second.first != m.text)
+            found.push_back(std::string(m.rule) + ": words (" + std::string(there->second.second) + ", " +
+                            std::string(where) + ")");
+    };
+    for (const form::Message& m : quantity::kPortGroupMessages)
+        say(m, "port groups");
+    for (const form::Page* page : all) {
+        for (const form::Message& m : page->messages)
+            say(m, page->key);
+        if (showsAPortGroup(*page))
+            for (const form::Message& rule : quantity::kPortGroupMessages)
+                if (std::none_of(page->messages.begin(), page->messages.end(),
+                                 [&](const form::Message& m) { return m.rule == rule.rule; }))
+                    found.push_back(std::string(rule.rule) + ": missing (" + std::string(page->key) + ")");
+    }
+    return found;
+}
+
+TEST(WebPages, EveryRuleOnMorePagesThanOneIsOneSentence)
+{
+    EXPECT_EQ(ruleDisagreements(pages()), std::vector<std::string>{});
+
+    // A page of the main exhaust whole that copied the groups' rules, lost
+    // one and reworded another, beside a page of its timing alone (which
+    // needs none of them) that words a rule of both otherwise.
+    std::vector<form::Message> copied;
+    for (form::Message m : quantity::kPortGroupMessages) {
+        if (m.rule == "radiusOverHalfWindow")
+            continue;
+        if (m.rule == timearea::kWiderThanBoreRule)
+            m.text = "het venster is breder dan de boring.";
+        copied.push_back(m);
+    }
+    copied.push_back({"bandTooWide", "de band moet smaller zijn dan de halve boring."});
+    static constexpr form::Message kOtherWords[] = {{"bandTooWide", "de band is te breed."}};
+    static constexpr form::Group kWhole[] = {{.key = "uitlaat1", .name = "hoofduitlaat", .fields = quantity::kPort}};
+    static constexpr form::Group kTimingAlone[] = {quantity::timingOf(quantity::kMainExhaust, 0)};
+    const form::Page whole{.key = "a", .groups = kWhole, .messages = copied};
+    static constexpr form::Page kTiming{.key = "b", .groups = kTimingAlone, .messages = kOtherWords};
+    const form::Page* const both[] = {&whole, &kTiming};
+    EXPECT_EQ(ruleDisagreements(both),
+              (std::vector<std::string>{"widerThanBore: words (port groups, a)", "radiusOverHalfWindow: missing (a)",
+                                        "bandTooWide: words (a, b)"}));
 }
 
 // A crank position counted from a dead centre is marked so, and only such

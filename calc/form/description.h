@@ -8,6 +8,9 @@
 // description's texts as data, never its own words.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,6 +106,18 @@ struct Message {
     std::string_view rule{};
     std::string_view text{};
 };
+
+// A page's messages joined at compile time from lists of rules: those it
+// shares with other pages (the port groups') and its own, so that the page
+// has one list and a shared rule is written once.
+//   joined(kPortGroupMessages, kOwn) -> the port groups' rules, then kOwn
+template <std::size_t... N> constexpr std::array<Message, (N + ...)> joined(const Message (&... lists)[N])
+{
+    std::array<Message, (N + ...)> all{};
+    auto at = all.begin();
+    ((at = std::copy(std::begin(lists), std::end(lists), at)), ...);
+    return all;
+}
 
 // A written result: a line of a list, or a column of a table. A column of
 // words holds a text the function writes from the page's words (a section's

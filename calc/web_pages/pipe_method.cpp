@@ -29,7 +29,7 @@ double portArea(const form::Inputs& in)
     if (!width)
         refuse(field(timearea::key::kWidth), "noExhaustWindow");
     if (*width > e.bore)
-        refuse(field(timearea::key::kWidth), "windowWiderThanBore");
+        refuse(field(timearea::key::kWidth), timearea::kWiderThanBoreRule);
     timearea::PortGroup g{timearea::Kind::Exhaust, 0, timing, 0, in[field(timearea::key::kCount)].value_or(1), {}};
     g.window.width = *width;
     if (const auto height = in[field(timearea::key::kWindowHeight)])

@@ -123,7 +123,7 @@ std::optional<PortGroup> readPortGroup(const form::Inputs& in, form::Outputs& ou
             refuse(field(key::kWidth), "missingWidth");
         if (in.given(field(key::kWidthGiven)) == field(key::kWidth)) {
             if (*width > e.bore)
-                refuse(field(key::kWidth), "widerThanBore");
+                refuse(field(key::kWidth), kWiderThanBoreRule);
             group.window.width = *width;
             out.write(field(key::kMapWidth), store(mapWidthFromTrueWidth(*width, e.bore)));
         } else {

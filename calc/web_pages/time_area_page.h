@@ -38,6 +38,10 @@ inline constexpr std::string_view kSolve = "oplossen", kSolveNothing = "niets", 
 inline constexpr std::string_view kTarget = "doel"; // s/m
 } // namespace key
 
+// The rule a window's true width over the bore is refused with: the
+// groups' own, and the pipe page's reading of the main exhaust's windows.
+inline constexpr std::string_view kWiderThanBoreRule = "widerThanBore";
+
 struct PortGroupKey {
     std::string_view key; // "uitlaat1"
     Kind kind;
