@@ -69,6 +69,8 @@ const form::Word kWords[] = {
     {"deleted", "De motor '{name}' is verwijderd."},
     {"undo", "Ongedaan maken"},
     {"restored", "De motor '{name}' staat weer in de lijst."},
+    // The engine worked on, deleted in another tab of the same browser.
+    {"goneElsewhere", "De motor '{name}' is in een ander tabblad verwijderd. U werkt nu aan '{other}'."},
     // What an action did.
     {"opened", "De motor '{name}' is geopend."},
     {"created", "De nieuwe motor '{name}' is geopend."},

@@ -79,5 +79,7 @@ inline constexpr const char* kRenameConfirm = "Opslaan";
 inline constexpr const char* kCancel = "Annuleren";
 inline constexpr const char* kOfferAdd = "Toevoegen en openen";
 inline constexpr const char* kOfferDismiss = "Niet toevoegen";
+inline constexpr const char* kGoneKeep = "Bewaren als nieuwe motor";
+inline constexpr const char* kGoneDismiss = "Sluiten";
 
 } // namespace tolvana::engines_text

@@ -114,7 +114,8 @@ std::vector<std::string_view> shownTexts()
                           e::kDeleteConfirm,  e::kRenameTitle,
                           e::kRenameLabel,    e::kRenameConfirm,
                           e::kCancel,         e::kOfferAdd,
-                          e::kOfferDismiss})
+                          e::kOfferDismiss,   e::kGoneKeep,
+                          e::kGoneDismiss})
         a(t);
     namespace d = document_text;
     for (const char* t :

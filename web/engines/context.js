@@ -74,7 +74,10 @@ export function makeContext(root, page) {
       const here = current.current();
       let listed = [];
       if (store) listed = await store.list().catch(() => []);
-      if (here && !listed.some((e) => e.id === here.id)) listed.push(here);
+      if (here && !listed.some((e) => e.id === here.id)) {
+        listed.push(here); // not stored yet, or deleted in another tab: the store says which
+        if (store) current.checkDeleted();
+      }
       return listed.map((e) => (here && e.id === here.id ? here : e))
         .sort((a, b) => b.changed.localeCompare(a.changed) || a.name.localeCompare(b.name));
     },

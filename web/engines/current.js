@@ -19,7 +19,12 @@
 // 'tolvana-engine-changed'), except the field the visitor is in: it takes
 // the newer text when the visitor leaves it, unless the visitor has typed
 // into it since, whose text is then the newer and goes to the other tab.
-import { openStore } from './store.js';
+//
+// An engine deleted in one tab stays deleted: the store refuses to write it
+// again (store.js). A tab that was working on it hears of it at once, or
+// learns it at its next save or when it is shown again; it saves nothing
+// more of it and tells the panel (onGone), which opens another.
+import { DELETED, openStore } from './store.js';
 import { valuesOf as pageValues } from '../pages/form_fields.js';
 import { edited, editedOver, merged, same, seen } from './merge.js';
 import * as journal from './journal.js';
@@ -28,6 +33,7 @@ import { hearOthers, tellOthers } from './between_tabs.js';
 const pages = new Map(); // page key -> { panel, fields, radios, held: the fields holding back a newer text }
 const listeners = new Set();
 const storedListeners = new Set();
+const goneListeners = new Set();
 let store = null;
 let engine = null; // the current engine, as stored (with its id and stamps)
 let loaded = false; // the engine's texts are in the fields: saving may begin
@@ -169,24 +175,55 @@ function absorb(record) {
   tell();
 }
 
+// The engine worked on was deleted in another tab: nothing more of it is
+// saved or journaled, and the panel hears of it with this tab's copy (what
+// was typed into it last included) to open another engine.
+function deletedElsewhere() {
+  if (!engine || !loaded) return;
+  const copy = engine;
+  loaded = false;
+  dirty = false;
+  clearTimeout(timer);
+  timer = null;
+  typed = {};
+  journal.drop();
+  for (const listener of goneListeners) listener({ name: copy.name, copy, moved: false });
+}
+
+// Asked of the store when another tab says it deleted an engine, when the
+// tab is shown again (a tab that hears no others learns it here) and when
+// the list is read without the engine worked on.
+export async function checkDeleted() {
+  const id = engine?.id;
+  if (!store || !id || !loaded) return;
+  if ((await store.deleted(id).catch(() => false)) && engine?.id === id) deletedElsewhere();
+}
+
 async function save() {
   clearTimeout(timer);
   timer = null;
   if (!loaded || !engine || !dirty) return;
   dirty = false;
   const saving = changes;
-  absorb(await put(engine));
+  const record = await put(engine);
+  if (!loaded) return; // deleted in another tab
+  absorb(record);
   tell();
   // Without a store the journal is all that keeps the engine across a reload.
   if (store && saving === changes && !Object.keys(typed).length) journal.drop();
 }
 
-// Joined with what is stored, in one transaction; what was stored comes back.
+// Joined with what is stored, in one transaction; what was stored comes
+// back (null: nothing, the engine was deleted in another tab).
 async function put(e) {
   if (!store) return null;
   try {
     const record = await store.update(e.id, (stored) => (stored ? merged(e, stored) : e));
     failed?.(null);
+    if (record === DELETED) {
+      if (e.id === engine?.id) deletedElsewhere();
+      return null;
+    }
     tellOthers({ stored: e.id, engine: record });
     return record;
   } catch (error) {
@@ -237,9 +274,17 @@ export function onStored(listener) {
   storedListeners.add(listener);
 }
 
+// The engine worked on was found deleted in another tab: `listener({name,
+// copy, moved})` with this tab's copy of it (null: it had none left) and
+// whether another engine is open already (at the start) or is to be opened.
+export function onGone(listener) {
+  goneListeners.add(listener);
+}
+
 hearOthers((message) => {
   if (message.engine && loaded) absorb(message.engine);
   else if (message.engine) heard.push(message.engine);
+  if (message.deleted && message.deleted === engine?.id) checkDeleted();
   if (message.stored) for (const listener of storedListeners) listener(message.stored);
 });
 
@@ -249,21 +294,25 @@ export function current() {
 
 // The store, once it is open; null when the browser refuses one. An engine
 // put through it is joined with the stored one as an edit of it (renamed
-// from the list, put back after a delete), and the other tabs hear of it.
+// from the list, a copy), and the other tabs hear of it; one deleted is not
+// put (null), but by `restore`, the undo of its delete.
 let shared = null;
 export function theStore() {
   if (!store) return null;
+  const putting = async (e, options) => {
+    const record = await store.update(e.id, (stored) => (stored ? editedOver(stored, e) : e), options);
+    if (record === DELETED) return null;
+    tellOthers({ stored: e.id, engine: record });
+    absorb(record);
+    return record;
+  };
   shared ??= {
     ...store,
-    async put(e) {
-      const record = await store.update(e.id, (stored) => (stored ? editedOver(stored, e) : e));
-      tellOthers({ stored: e.id, engine: record });
-      absorb(record);
-      return record;
-    },
-    async remove(id) {
-      await store.remove(id);
-      tellOthers({ stored: id });
+    put: (e) => putting(e),
+    restore: (e) => putting(e, { undo: true }),
+    async remove(id, name) {
+      await store.remove(id, name);
+      tellOthers({ stored: id, deleted: id });
     },
   };
   return shared;
@@ -275,6 +324,7 @@ export function flush() {
 }
 document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'hidden') flush();
+  else checkDeleted();
 });
 window.addEventListener('pagehide', () => { flush(); });
 
@@ -294,7 +344,9 @@ export async function open(next) {
   engine = { ...engine, quantities: inputs() };
   journal.setTabCurrent(engine.id);
   tell();
-  absorb(await put(engine));
+  const record = await put(engine);
+  if (!loaded) return; // deleted in another tab since it was listed
+  absorb(record);
   await store?.setCurrent(engine.id).catch(() => {});
 }
 
@@ -347,9 +399,10 @@ export async function start({ pageKeys, blank, migrate, upgrade, onFailure }) {
   }
   let all = [];
   let lastOpened = null;
+  let deletions = new Map();
   if (store) {
     try {
-      [all, lastOpened] = await Promise.all([store.list(), store.currentId()]);
+      [all, lastOpened, deletions] = await Promise.all([store.list(), store.currentId(), store.deletions()]);
     } catch (error) {
       onFailure(error.kind ?? 'off');
     }
@@ -359,8 +412,14 @@ export async function start({ pageKeys, blank, migrate, upgrade, onFailure }) {
     if (up !== e) await store.put(up).catch(() => {});
     return up;
   }));
-  // Typed after the store last took it: a journal's edits are the newer.
-  const kept = await Promise.all(journal.all().map(async (k) => ({ ...k, engine: await upgraded(k.engine, upgrade) })));
+  // Typed after the store last took it: a journal's edits are the newer;
+  // but a journal of an engine deleted since is let go with it.
+  const journals = await Promise.all(journal.all().map(async (k) => ({ ...k, engine: await upgraded(k.engine, upgrade) })));
+  const kept = journals.filter((k) => !deletions.has(k.engine.id));
+  for (const entry of journals) if (deletions.has(entry.engine.id)) journal.dropIfUnchanged(entry);
+  // The engine this tab worked on, deleted in another while it was away.
+  const lost = deletions.get(journal.tabCurrent());
+  const lostCopy = journals.find((k) => k.own && k.engine.id === lost?.id)?.engine ?? null;
   const engines = new Map(all.map((e) => [e.id, e]));
   const toStore = new Set();
   for (const { engine: written, stamped } of kept) {
@@ -418,5 +477,8 @@ export async function start({ pageKeys, blank, migrate, upgrade, onFailure }) {
   journal.setTabCurrent(engine.id);
   // A new tab starts with the engine last opened in any tab: a reload does not change which.
   if (!engines.has(lastOpened)) await store?.setCurrent(engine.id).catch(() => {});
+  if (lost) {
+    for (const listener of goneListeners) listener({ name: lostCopy?.name ?? lost.name, copy: lostCopy, moved: true });
+  }
   return engine;
 }

@@ -5,7 +5,8 @@
 //   tab has it now, with the name and note still being typed, written at
 //   every change and dropped once the store holds it. Read back at the start
 //   by every tab (a journal's edits carry their stamps, so joining one into
-//   the stored engine is always safe, whichever tab wrote it);
+//   the stored engine is always safe, whichever tab wrote it; one of an
+//   engine deleted since is let go);
 // - in sessionStorage, which is the tab's own and outlives its reloads: the
 //   tab's id and the engine it works on, so that opening another engine in
 //   one tab does not take the other tab with it.

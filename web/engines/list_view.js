@@ -133,7 +133,11 @@ export function listView(ctx) {
       if (deleted !== engine) return;
       deleted = null;
       undoPlace.replaceChildren();
-      await ctx.put(engine);
+      try {
+        await current.theStore()?.restore(engine);
+      } catch (error) {
+        ctx.onFailure(error.kind);
+      }
       await ctx.showList();
       tell(say('restored', { name: engine.name }));
     });
@@ -172,7 +176,7 @@ export function listView(ctx) {
       root.querySelector('#engine-delete-text').textContent = say('deleteQuestion', { name: engine.name });
       if ((await ask(deleteBox)) !== 'yes') return;
       try {
-        await current.theStore()?.remove(engine.id);
+        await current.theStore()?.remove(engine.id, engine.name);
       } catch (error) {
         ctx.onFailure(error.kind);
         return;

@@ -174,6 +174,13 @@ std::string enginesNotices()
            say(text::kOfferAdd) + "</button><button type=\"button\" class=\"button secondary\" value=\"no\">" +
            say(text::kOfferDismiss) +
            "</button></div>\n</div>\n"
+           // The engine worked on, deleted in another tab: said, and its copy offered as a new one.
+           "<div class=\"notice engines-gone\" id=\"engines-gone\" tabindex=\"-1\" hidden>\n"
+           "<p id=\"engines-gone-text\"></p>\n<div class=\"engines-offer-buttons\">"
+           "<button type=\"button\" class=\"button\" value=\"keep\">" +
+           say(text::kGoneKeep) + "</button><button type=\"button\" class=\"button secondary\" value=\"close\">" +
+           say(text::kGoneDismiss) +
+           "</button></div>\n</div>\n"
            "<div class=\"engines-drop\" id=\"engines-drop\" hidden><p></p></div>\n";
 }
 

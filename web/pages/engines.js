@@ -10,6 +10,7 @@ import * as current from '../engines/current.js';
 import { makeContext } from '../engines/context.js';
 import { currentView } from '../engines/current_view.js';
 import { listView } from '../engines/list_view.js';
+import { goneView } from '../engines/gone_view.js';
 import { arrivals } from '../engines/arrivals.js';
 import { comparison } from '../engines/compare_view.js';
 
@@ -34,6 +35,7 @@ export default function enginesPage(panel, page) {
   const ctx = makeContext(root, page);
   const showCurrent = currentView(ctx);
   listView(ctx);
+  goneView(ctx);
   const offerLink = arrivals(ctx);
   comparison(ctx);
 
