@@ -58,6 +58,20 @@ function markDrawn() {
     }
     return mark(name, ...rest);
   };
+  // Said on the console once the first click can compute and something is
+  // on the screen: the visit is waited for without evaluating anything in
+  // the page while it loads (Playwright's own script, evaluated at the first
+  // waitForFunction, took the loading page's main thread for 5 to 8 ms).
+  const drawnAndPainted = () => performance.getEntriesByName('tolvana-ready-drawn', 'mark').length
+    && performance.getEntriesByName('first-contentful-paint', 'paint').length;
+  let said = false;
+  const sayWhenMeasured = () => {
+    if (!said && drawnAndPainted()) {
+      said = true;
+      console.debug('tolvana-measured');
+    }
+  };
+  new PerformanceObserver(sayWhenMeasured).observe({ entryTypes: ['mark', 'paint'] });
   window.addEventListener('click', (event) => {
     if (event.target instanceof Element && event.target.closest('[role="tab"]')) {
       mark('tolvana-tab-chosen', { startTime: event.timeStamp });
@@ -84,7 +98,9 @@ async function timedVisit(context, name, rate) {
   await page.addInitScript(markDrawn);
   const devtools = await context.newCDPSession(page);
   await devtools.send('Emulation.setCPUThrottlingRate', { rate });
+  const measured = new Promise((resolve) => page.on('console', (message) => message.text() === 'tolvana-measured' && resolve()));
   await page.goto(address(name), { waitUntil: 'commit' });
+  await measured;
   const times = await page.waitForFunction(() => {
     const paint = (kind) => performance.getEntriesByName(kind, 'paint')[0]?.startTime;
     const ready = performance.getEntriesByName('tolvana-ready-drawn', 'mark')[0]?.startTime;
