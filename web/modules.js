@@ -6,12 +6,10 @@
 // anything else is parsed; the pages' module is fetched here when needed.
 export const modules = {
   core: { wasm: 'tolvana_core.wasm', head: 'tolvanaCompiling', global: 'tolvanaCore' },
-  // V8 compiles a module's functions when they are first called; one
-  // comparison of two blank engines, made once the browser is idle, runs
-  // through every page's computation, so a tuner's first click or comparison
-  // does not wait for that (the comparison's first call took 24 ms at full
-  // speed and 39 ms at a quarter of it, later ones 9 and 22).
-  pages: { wasm: 'tolvana_pages.wasm', global: 'tolvanaPages', rehearsal: ['comparePages', { a: {}, b: {}, separator: '.' }] },
+  // (V8 compiles a module's functions when they are first called: the
+  // engines' page rehearses a comparison of two blank engines once the
+  // browser is idle, which runs through every page's computation.)
+  pages: { wasm: 'tolvana_pages.wasm', global: 'tolvanaPages' },
 };
 
 // The compiled module of `url`; streamed where the host says application/wasm,
@@ -59,10 +57,5 @@ export async function instantiate(module) {
   if (typeof WebAssembly !== 'object') throw new Error('this browser runs no WebAssembly');
   const begun = module.head && window[module.head];
   if (begun) window[module.head] = null;
-  const instance = await connect(begun ? begun.catch(() => compile(module.wasm)) : compile(module.wasm));
-  if (module.rehearsal && 'requestIdleCallback' in window) {
-    const [name, request] = module.rehearsal;
-    window.requestIdleCallback(() => { try { instance[name](request); } catch { /* a click says it */ } });
-  }
-  return instance;
+  return connect(begun ? begun.catch(() => compile(module.wasm)) : compile(module.wasm));
 }

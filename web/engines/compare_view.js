@@ -88,14 +88,14 @@ function onlyList(only, engine, name, say) {
 // is widened or the page is printed.
 const wide = matchMedia('(min-width: 40em)');
 const paper = matchMedia('print');
-let relayouts = [];
+let relayouts = []; // the shown comparison's
 const relayout = () => relayouts.forEach((build) => build());
 wide.addEventListener('change', relayout);
 paper.addEventListener('change', relayout);
 let printing = false;
 addEventListener('beforeprint', () => { printing = true; relayout(); });
 addEventListener('afterprint', () => { printing = false; relayout(); });
-function rowsShown(rows, names, say) {
+function rowsShown(rows, names, say, builds) {
   const part = node('div', { class: 'compare-rows' });
   let asTable;
   const build = () => {
@@ -105,12 +105,13 @@ function rowsShown(rows, names, say) {
     part.replaceChildren(asTable ? table(rows, names, say) : cards(rows, names, say));
   };
   build();
-  relayouts.push(build);
+  builds.push(build);
   return part;
 }
 
+// Its parts' builders for another layout.
 async function showComparison(place, answer, names, say, drawer) {
-  relayouts = [];
+  const builds = [];
   const parts = [];
   for (const page of answer.pages) {
     const id = `compare-${page.key}`;
@@ -122,7 +123,7 @@ async function showComparison(place, answer, names, say, drawer) {
           say('refused', { name, message: page[engine].message })));
       }
     }
-    if (page.rows.length) section.append(rowsShown(page.rows, names, say));
+    if (page.rows.length) section.append(rowsShown(page.rows, names, say, builds));
     section.append(...onlyList(page.only, 'a', names[0], say), ...onlyList(page.only, 'b', names[1], say));
     const figures = node('div', { class: 'form-pictures' });
     for (const picture of page.pictures) {
@@ -145,6 +146,7 @@ async function showComparison(place, answer, names, say, drawer) {
     parts.push(section);
   }
   place.replaceChildren(...parts);
+  return builds;
 }
 
 // The button "Vergelijk": the two engines chosen (the one worked on as it
@@ -165,8 +167,25 @@ export function comparison(ctx) {
     const core = await page.core();
     if (!core) return;
     const answer = core.comparePages({ a: documentOf(a), b: documentOf(b), separator: page.separator(), language: page.language });
-    await showComparison(place, answer, [a.name, b.name], say, drawer);
+    relayouts = await showComparison(place, answer, [a.name, b.name], say, drawer);
     page.reveal(place);
     page.announce([{ text: `${root.querySelector('#engines-compare-title').textContent}: ${a.name}, ${b.name}` }]);
   };
+  // Rehearsed once the browser is idle: two blank engines compared and drawn
+  // out of sight, so that the core's comparison, this script and the
+  // pictures' modules are compiled and loaded before the first Vergelijk
+  // (which took half as long again the first time).
+  const rehearse = async () => {
+    const core = await page.core();
+    if (!core || place.childElementCount) return;
+    const answer = core.comparePages({ a: {}, b: {}, separator: page.separator(), language: page.language });
+    const stage = Object.assign(document.createElement('div'), { hidden: true });
+    place.after(stage);
+    try {
+      await showComparison(stage, answer, ['', ''], say, drawer);
+    } finally {
+      stage.remove();
+    }
+  };
+  if ('requestIdleCallback' in window) window.requestIdleCallback(() => rehearse().catch(() => {}));
 }
