@@ -4,6 +4,7 @@
 // words of the side view and of the sheets with their downloads.
 // computePipePage (calc/web_pages/pipe_page.h) reads the fields by these keys.
 #include "engine_quantities.h"
+#include "sheet_words.h"
 #include "web_pages.h"
 
 #include "web_pages/pipe_method.h"
@@ -492,7 +493,7 @@ const form::Picture kPictures[] = {
     {.key = "sjablonen", .module = "cone_template", .title = "Sjablonen"},
 };
 
-const form::Word kWords[] = {
+constexpr form::Word kOwnWords[] = {
     {.key = "cylinder", .text = "cilinder"},
     {.key = "wideningCone", .text = "kegel, wijder wordend"},
     {.key = "narrowingCone", .text = "kegel, nauwer wordend"},
@@ -525,8 +526,6 @@ const form::Word kWords[] = {
     {.key = "segmentTurned",
      .text = "Rol met de naad binnen de bocht. 180\u00b0 om zijn as gedraaid ten opzichte van de rechte buis en "
              "van zijn buren. Streep op streep lassen."},
-    {.key = "sheetCaption", .text = "Vel {number} van {count} (rij {row}, kolom {column})"},
-    {.key = "ruler", .text = "100 mm: meet na dat het vel op werkelijke grootte (100 %) is afgedrukt"},
     // The sheets' part of the page.
     {.key = "sheetsTitle", .text = "Sjablonen"},
     {.key = "downloadSvg", .text = "SVG van {name}"},
@@ -558,6 +557,7 @@ const form::Word kWords[] = {
     {.key = "baffle", .text = "tegenconus"},
     {.key = "stinger", .text = "eindpijp"},
 };
+constexpr auto kWords = form::joined(kSheetWords, kOwnWords);
 
 const form::Action kActions[] = {
     {.key = key::kDesign,

@@ -7,6 +7,7 @@
 // of the map and of its sheets. computePortMap
 // (calc/web_pages/port_map_page.h) reads the fields by these keys.
 #include "engine_quantities.h"
+#include "sheet_words.h"
 #include "web_pages.h"
 
 #include "web_pages/port_map_page.h"
@@ -174,7 +175,7 @@ const form::Picture kPictures[] = {
     {.key = "sjabloon", .module = "port_map_sheets", .title = "Sjabloon"},
 };
 
-const form::Word kWords[] = {
+constexpr form::Word kOwnWords[] = {
     {.key = "exhaust", .text = "Uitlaat"},
     {.key = "transfer", .text = "Spoelpoort"},
     {.key = "intake", .text = "Inlaat"},
@@ -213,8 +214,6 @@ const form::Word kWords[] = {
     {.key = "templateSide",
      .text = "Bedrukte kant naar de as, achterkant tegen de cilinderwand; lijn 'hart uitlaat' op het hart van de "
              "uitlaat"},
-    {.key = "sheetCaption", .text = "Vel {number} van {count} (rij {row}, kolom {column})"},
-    {.key = "ruler", .text = "100 mm: meet na dat het vel op werkelijke grootte (100 %) is afgedrukt"},
     {.key = "sheetsTitle", .text = "Sjabloon op ware grootte"},
     {.key = "downloadSvg", .text = "SVG van de poortkaart"},
     {.key = "downloadDxf", .text = "DXF van de poortkaart"},
@@ -228,6 +227,7 @@ const form::Word kWords[] = {
              "in de boring met de bovenrand tegen de deklijn en de lijn 'hart uitlaat' op het midden van de "
              "uitlaat."},
 };
+constexpr auto kWords = form::joined(kSheetWords, kOwnWords);
 
 // The engine and the intake from the window's pages; this page has no engine speed.
 const form::TakeOver kTakeOver[] = {quantity::kTakeOverWithIntake[0], quantity::kTakeOverWithIntake[1],

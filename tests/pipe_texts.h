@@ -13,8 +13,9 @@
 
 namespace tolvana::testing {
 
-// The case's fields and rows by the page's keys, numbers with `separator`.
-inline form::Texts pipeTexts(const reference::PipeCase& c, std::string_view separator = ",")
+// A reference case's fields of the whole pipe by the page's keys: the
+// pipe's cases and the bends' cases hold them alike.
+template <typename Case> form::Texts wholePipeTexts(const Case& c, std::string_view separator)
 {
     namespace key = pipe::key;
     const std::string keys[] = {std::string(key::kExhaustTiming),      std::string(key::kSpeed),
@@ -25,6 +26,14 @@ inline form::Texts pipeTexts(const reference::PipeCase& c, std::string_view sepa
         texts[keys[i]] = withSeparator(c.fields[i], separator);
     texts[pipe::pipeField(key::kSide)] = std::string(c.outside ? key::kOutside : key::kInside);
     texts[pipe::pipeField(key::kPaper)] = std::string(c.letter ? key::kLetter : key::kA4);
+    return texts;
+}
+
+// The case's fields and rows by the page's keys, numbers with `separator`.
+inline form::Texts pipeTexts(const reference::PipeCase& c, std::string_view separator = ",")
+{
+    namespace key = pipe::key;
+    form::Texts texts = wholePipeTexts(c, separator);
     for (int row = 0; row < c.rowCount; ++row) {
         const reference::PipeSectionCase& r = c.rows[row];
         texts[pipe::sectionField(row, key::kName)] = r.name;
@@ -39,14 +48,7 @@ inline form::Texts pipeTexts(const reference::PipeCase& c, std::string_view sepa
 inline form::Texts bendTexts(const reference::BendCase& c, std::string_view separator = ",")
 {
     namespace key = pipe::key;
-    const std::string keys[] = {std::string(key::kExhaustTiming),      std::string(key::kSpeed),
-                                pipe::pipeField(key::kGasTemperature), pipe::pipeField(key::kPortLength),
-                                pipe::pipeField(key::kThickness),      pipe::pipeField(key::kSeam)};
-    form::Texts texts;
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-        texts[keys[i]] = withSeparator(c.fields[i], separator);
-    texts[pipe::pipeField(key::kSide)] = std::string(c.outside ? key::kOutside : key::kInside);
-    texts[pipe::pipeField(key::kPaper)] = std::string(c.letter ? key::kLetter : key::kA4);
+    form::Texts texts = wholePipeTexts(c, separator);
     for (int row = 0; row < c.rowCount; ++row) {
         const reference::BendRowCase& r = c.rows[row];
         const std::pair<std::string_view, const char*> fields[] = {

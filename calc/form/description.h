@@ -107,13 +107,13 @@ struct Message {
     std::string_view text{};
 };
 
-// A page's messages joined at compile time from lists of rules: those it
-// shares with other pages (the port groups') and its own, so that the page
-// has one list and a shared rule is written once.
+// A page's messages (or words) joined at compile time from lists: those it
+// shares with other pages (the port groups' rules, the sheets' words) and its
+// own, so that the page has one list and a shared text is written once.
 //   joined(kPortGroupMessages, kOwn) -> the port groups' rules, then kOwn
-template <std::size_t... N> constexpr std::array<Message, (N + ...)> joined(const Message (&... lists)[N])
+template <typename T, std::size_t... N> constexpr std::array<T, (N + ...)> joined(const T (&... lists)[N])
 {
-    std::array<Message, (N + ...)> all{};
+    std::array<T, (N + ...)> all{};
     auto at = all.begin();
     ((at = std::copy(std::begin(lists), std::end(lists), at)), ...);
     return all;

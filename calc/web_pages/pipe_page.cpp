@@ -222,15 +222,7 @@ void sheets(form::Outputs& out, const std::vector<Section>& sections, const Pape
         }
         all.push(sheetsEntry(out, s, 0, s.name, templateLines(out, s), s.pattern, s.tiling));
     }
-    out.picture("sjablonen") = Json::object()
-                                   .set("title", out.word("sheetsTitle"))
-                                   .set("paper", paper.name)
-                                   .set("rulerCaption", out.word("ruler"))
-                                   .set("print", out.word("print"))
-                                   .set("printHelp", out.word("printHelp"))
-                                   .set("downloadHelp", out.word("downloadHelp"))
-                                   .set("sections", std::move(all))
-                                   .set("description", Json::array().push(out.word("sheetsTitle")));
+    out.picture("sjablonen") = sheetsFigure(out, paper, std::move(all));
 }
 
 Json across(const Across& a) { return point(a.at.x, a.at.y).set("nx", a.normal.x).set("ny", a.normal.y); }

@@ -22,22 +22,10 @@ using form::refuse;
 using form::Said;
 using timearea::Engine;
 using timearea::Kind;
+using timearea::kindKey;
 using timearea::PortGroupKey;
 
 constexpr double kRadian = std::numbers::pi / 180;
-
-std::string_view kindKey(Kind kind)
-{
-    switch (kind) {
-    case Kind::Exhaust:
-        return "exhaust";
-    case Kind::Transfer:
-        return "transfer";
-    case Kind::Intake:
-        return "intake";
-    }
-    return "";
-}
 
 // A window of a group, as the map and the table show it.
 struct Placed {

@@ -189,15 +189,7 @@ Json sheetsPicture(const form::Outputs& out, const MapDrawing& d, const Paper& p
                                            .set("labels", std::move(labels)))
                        .set("sheets", sheets)
                        .set("dxf", writeDxf(dxf));
-    return Json::object()
-        .set("title", out.word("sheetsTitle"))
-        .set("paper", paper.name)
-        .set("rulerCaption", out.word("ruler"))
-        .set("print", out.word("print"))
-        .set("printHelp", out.word("printHelp"))
-        .set("downloadHelp", out.word("downloadHelp"))
-        .set("sections", Json::array().push(std::move(section)))
-        .set("description", Json::array().push(out.word("sheetsTitle")));
+    return sheetsFigure(out, paper, Json::array().push(std::move(section)));
 }
 
 } // namespace tolvana::portmap

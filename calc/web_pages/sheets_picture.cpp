@@ -1,6 +1,7 @@
 #include "web_pages/sheets_picture.h"
 
 #include <string>
+#include <utility>
 
 namespace tolvana {
 
@@ -41,6 +42,19 @@ Json sheetsPicture(const form::Outputs& out, const Tiling& t)
         .set("rows", t.rows)
         .set("columns", t.columns)
         .set("windows", std::move(windows));
+}
+
+Json sheetsFigure(const form::Outputs& out, const Paper& paper, Json entries)
+{
+    return Json::object()
+        .set("title", out.word("sheetsTitle"))
+        .set("paper", paper.name)
+        .set("rulerCaption", out.word("ruler"))
+        .set("print", out.word("print"))
+        .set("printHelp", out.word("printHelp"))
+        .set("downloadHelp", out.word("downloadHelp"))
+        .set("sections", std::move(entries))
+        .set("description", Json::array().push(out.word("sheetsTitle")));
 }
 
 } // namespace tolvana

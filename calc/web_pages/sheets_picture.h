@@ -12,4 +12,9 @@ namespace tolvana {
 
 json::Json sheetsPicture(const form::Outputs& out, const Tiling& tiling);
 
+// The picture of a page's sheets: each pattern's entry (its sheets, files and
+// lines, `entries`) on `paper`, with the page's words for the title, the
+// ruler, printing and the downloads.
+json::Json sheetsFigure(const form::Outputs& out, const Paper& paper, json::Json entries);
+
 } // namespace tolvana

@@ -34,19 +34,6 @@ std::string rule(Kind kind, std::string_view name)
     return kind == Kind::Intake ? "intake." + std::string(name) : std::string(name);
 }
 
-std::string_view kindKey(Kind kind)
-{
-    switch (kind) {
-    case Kind::Exhaust:
-        return "exhaust";
-    case Kind::Transfer:
-        return "transfer";
-    case Kind::Intake:
-        return "intake";
-    }
-    return "";
-}
-
 // Timing of a port from its edge with the timing pages' own formulas. At a
 // dead centre rounding may put their arc cosine's argument a hair outside
 // [-1, 1]; the edge was checked to lie within the stroke, so that is 0 or 360.
@@ -76,6 +63,19 @@ std::string_view targetRule(TargetRule rule)
 }
 
 } // namespace
+
+std::string_view kindKey(Kind kind)
+{
+    switch (kind) {
+    case Kind::Exhaust:
+        return "exhaust";
+    case Kind::Transfer:
+        return "transfer";
+    case Kind::Intake:
+        return "intake";
+    }
+    return "";
+}
 
 // A group solved for its width or its timing reads the target instead of that.
 std::optional<PortGroup> readPortGroup(const form::Inputs& in, form::Outputs& out, const Engine& e,

@@ -51,6 +51,10 @@ struct PortGroupKey {
 // The port groups in page order.
 std::span<const PortGroupKey> portGroups();
 
+// The word of a group's kind on the pages and its results' tag: "exhaust",
+// "transfer", "intake".
+std::string_view kindKey(Kind kind);
+
 // The group's field: "uitlaat1.timing".
 std::string portField(std::string_view group, std::string_view field);
 

@@ -12,7 +12,7 @@
 // core's words beside it, as a list, and in its text alternative. Beside
 // another engine's pipe (the comparison), both are drawn on one scale, the
 // other dashed.
-import { el, n, toDom } from './svg.js';
+import { el, followingWidth, n } from './svg.js';
 
 const FONT_PX = 13; // the words' height on screen, CSS pixels
 const FALLBACK_PX = 600; // the width assumed when the picture is not laid out yet
@@ -127,31 +127,7 @@ export default function drawSideView(picture, { panel, compare } = {}) {
   const other = compare?.other ?? null;
   const words = compare ? [...compare.legend, compare.description] : picture.description;
   const description = compare ? words.join(' ') : picture.description.join('; ');
-  const estimate = () => {
-    if (!panel) return FALLBACK_PX;
-    const style = getComputedStyle(panel);
-    return panel.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  };
-  let drawnWidth = estimate();
-  let svg = toDom(pipeSideView(picture, drawnWidth, other, description), document);
-  let placed = false;
-  const observer = new ResizeObserver(() => {
-    // Gone with its answer once it was on the page: nothing more to follow.
-    if (!svg.isConnected) {
-      if (placed) observer.disconnect();
-      return;
-    }
-    placed = true;
-    const width = svg.getBoundingClientRect().width;
-    if (width < 1 || Math.abs(width - drawnWidth) < 1) return;
-    drawnWidth = width;
-    const again = toDom(pipeSideView(picture, width, other, description), document);
-    observer.unobserve(svg);
-    svg.replaceWith(again);
-    svg = again;
-    observer.observe(svg);
-  });
-  observer.observe(svg);
+  const svg = followingWidth((width) => pipeSideView(picture, width, other, description), panel, FALLBACK_PX);
   const legend = document.createElement('ul');
   legend.className = 'side-view-legend';
   legend.append(...words.map((line) => Object.assign(document.createElement('li'), { textContent: line })));

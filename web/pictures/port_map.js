@@ -9,7 +9,7 @@
 // window a check names is drawn marked. The piston stands at the crank
 // angle asked for, its crown a line, its skirt (where the intake's piston
 // length is known) the end of its band.
-import { el, n, toDom } from './svg.js';
+import { el, followingWidth, n } from './svg.js';
 
 const FONT_PX = 12; // the words' height on screen, CSS pixels
 const FALLBACK_PX = 600;
@@ -99,30 +99,7 @@ export function portMap(picture, pixelWidth) {
 // The page's part: the map, the list of its windows by number and the
 // piston's place, and its caption. The map follows the width it is shown at.
 export default function drawPortMap(picture, { panel } = {}) {
-  const estimate = () => {
-    if (!panel) return FALLBACK_PX;
-    const style = getComputedStyle(panel);
-    return panel.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  };
-  let drawnWidth = estimate();
-  let svg = toDom(portMap(picture, drawnWidth), document);
-  let placed = false;
-  const observer = new ResizeObserver(() => {
-    if (!svg.isConnected) {
-      if (placed) observer.disconnect();
-      return;
-    }
-    placed = true;
-    const width = svg.getBoundingClientRect().width;
-    if (width < 1 || Math.abs(width - drawnWidth) < 1) return;
-    drawnWidth = width;
-    const again = toDom(portMap(picture, width), document);
-    observer.unobserve(svg);
-    svg.replaceWith(again);
-    svg = again;
-    observer.observe(svg);
-  });
-  observer.observe(svg);
+  const svg = followingWidth((width) => portMap(picture, width), panel, FALLBACK_PX);
   // The first line says the map; then a line per window, by its number; the last the piston.
   const [first, ...rest] = picture.description;
   const list = document.createElement('ol');

@@ -47,3 +47,38 @@ export function toText(tree, top = true) {
   const element = inner === '' ? `${open}/>` : `${open}>${inner}</${tree.name}>`;
   return top ? `<?xml version="1.0" encoding="UTF-8"?>\n${element}\n` : element;
 }
+
+// A drawing on the page that follows the width it is shown at: `draw(px)`
+// gives its tree for a width in pixels, first the panel's inner width (or
+// `fallback` without a panel), then again whenever the drawing's own width
+// changes by a pixel or more; let go once it has left the page. The node
+// first drawn, to put in place.
+export function followingWidth(draw, panel, fallback) {
+  const estimate = () => {
+    if (!panel) return fallback;
+    const style = getComputedStyle(panel);
+    return panel.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  };
+  let drawnWidth = estimate();
+  let svg = toDom(draw(drawnWidth), document);
+  const first = svg;
+  let placed = false;
+  const observer = new ResizeObserver(() => {
+    // Gone with its answer once it was on the page: nothing more to follow.
+    if (!svg.isConnected) {
+      if (placed) observer.disconnect();
+      return;
+    }
+    placed = true;
+    const width = svg.getBoundingClientRect().width;
+    if (width < 1 || Math.abs(width - drawnWidth) < 1) return;
+    drawnWidth = width;
+    const again = toDom(draw(width), document);
+    observer.unobserve(svg);
+    svg.replaceWith(again);
+    svg = again;
+    observer.observe(svg);
+  });
+  observer.observe(svg);
+  return first;
+}
