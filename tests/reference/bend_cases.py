@@ -35,28 +35,14 @@ shows the pattern grown by 0.05 mm and not shrunk by as much.
 Needs Debian's python3-mpmath.
 """
 import math
-from decimal import Decimal, ROUND_HALF_EVEN
 from mpmath import mp, mpf
+
+from written_text import number, written
 
 mp.dps = 50
 
 PAPERS = {"A4": (210, 297), "Letter": (215.9, 279.4)}
 MARGIN, OVERLAP, FOOTER = 10, 10, 24
-
-
-def number(text):
-    return mpf(text.replace(",", ".")) if text else mpf(0)
-
-
-def written(v, decimals):
-    scaled = v * mpf(10) ** decimals
-    tie_distance = abs(scaled - mp.floor(scaled) - mpf("0.5"))
-    assert tie_distance > mpf("1e-6"), f"{v} lies too near a tie at {decimals} decimals"
-    d = Decimal(mp.nstr(v, 45, strip_zeros=False)).quantize(Decimal(1).scaleb(-decimals), ROUND_HALF_EVEN)
-    text = format(d, "f")
-    if text.startswith("-") and d == 0:
-        text = text[1:]
-    return text.replace(".", ",")
 
 
 def dot(a, b):

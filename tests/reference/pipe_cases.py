@@ -30,28 +30,14 @@ and not shrunk by as much: the sampling could miss it.
 Needs Debian's python3-mpmath.
 """
 import math
-from decimal import Decimal, ROUND_HALF_EVEN
 from mpmath import mp, mpf
+
+from written_text import number, written
 
 mp.dps = 50
 
 PAPERS = {"A4": (mpf(210), mpf(297)), "Letter": (mpf("215.9"), mpf("279.4"))}
 MARGIN, OVERLAP, FOOTER = mpf(10), mpf(10), mpf(24)
-
-
-def number(text):
-    return mpf(text.replace(",", ".")) if text else mpf(0)
-
-
-def written(v, decimals):
-    scaled = v * mpf(10) ** decimals
-    tie_distance = abs(scaled - mp.floor(scaled) - mpf("0.5"))
-    assert tie_distance > mpf("1e-6"), f"{v} lies too near a tie at {decimals} decimals"
-    d = Decimal(mp.nstr(v, 45, strip_zeros=False)).quantize(Decimal(1).scaleb(-decimals), ROUND_HALF_EVEN)
-    text = format(d, "f")
-    if text.startswith("-") and d == 0:
-        text = text[1:]
-    return text.replace(".", ",")
 
 
 def windows(size, window):

@@ -32,6 +32,7 @@ from mpmath import mp, mpf
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from time_area_cases import Engine, width  # noqa: E402
+from written_text import written  # noqa: E402
 
 mp.dps = 50
 DEGREE = mp.pi / 180
@@ -61,19 +62,6 @@ CASES = [
 DEFAULTS = {"pijp.poortlengte": "0", "pijp.plaatdikte": "0", "pijp.golfsnelheid": "518,16",
             "pijp.diffusorhoek": "4", "pijp.tegenconushoek": "10", "uitlaat1.aantal": "1", "uitlaat1.venster": "",
             "pijp.zijde": "binnen", "pijp.gastemperatuur": "500"}
-
-
-def written(v, decimals):
-    """The text of v at `decimals`, rounded half to even, comma separator; a
-    value within 1e-6 of a last-digit tie is refused (a double may round either way)."""
-    scaled = v * mpf(10) ** decimals
-    assert abs(scaled - mp.floor(scaled) - mpf("0.5")) > mpf("1e-6"), f"{v} lies too near a tie"
-    text = mp.nstr(mp.nint(scaled) / mpf(10) ** decimals, 40)
-    whole = int(mp.nint(scaled))
-    sign = "-" if whole < 0 else ""
-    digits = str(abs(whole)).rjust(decimals + 1, "0")
-    del text
-    return sign + digits[:-decimals] + ("," + digits[-decimals:] if decimals else "")
 
 
 def number(text):
