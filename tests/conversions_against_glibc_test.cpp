@@ -20,9 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if !defined(__GLIBC__)
@@ -291,11 +291,57 @@ TEST(ReadAsGlibcReads, TheHardCases)
             expectReadAsGlibcReads(negative, t.digits, t.scale);
 }
 
+// The numbers of a text as a person types them: digits, then a point or a
+// comma and the digits after it, then an exponent of at most three digits.
+struct TypedNumber {
+    std::string digits; // the whole and the fraction's digits
+    long scale;         // the power of ten they stand at
+};
+std::vector<TypedNumber> typedNumbers(const std::string& text)
+{
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    std::vector<TypedNumber> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (digit(end))
+            ++end;
+        std::string digits = text.substr(i, end - i);
+        long fraction = 0;
+        if (end < text.size() && (text[end] == '.' || text[end] == ',')) {
+            const std::size_t from = ++end;
+            while (digit(end))
+                ++end;
+            digits += text.substr(from, end - from);
+            fraction = static_cast<long>(end - from);
+        }
+        long exponent = 0;
+        if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+            std::size_t at = end + 1;
+            const bool negative = at < text.size() && text[at] == '-';
+            if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+                ++at;
+            std::size_t last = at;
+            while (last < at + 3 && digit(last))
+                ++last;
+            if (last > at) {
+                exponent = std::stol(text.substr(at, last - at)) * (negative ? -1 : 1);
+                end = last;
+            }
+        }
+        numbers.push_back({std::move(digits), exponent - fraction});
+        i = end;
+    }
+    return numbers;
+}
+
 // Every number written in the core's tests and in the stored engines of the
 // web tests, read as a person types it and written back at every precision.
 TEST(ReadAsGlibcReads, EveryNumberInTheCoresTestsAndFixtures)
 {
-    const std::regex number(R"((\d+)(?:[.,](\d*))?(?:[eE]([+-]?\d{1,3}))?)");
     int seen = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TOLVANA_TEST_SOURCES)) {
         const std::string ext = entry.path().extension().string();
@@ -304,13 +350,9 @@ TEST(ReadAsGlibcReads, EveryNumberInTheCoresTestsAndFixtures)
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string all = text.str();
-        for (std::sregex_iterator it(all.begin(), all.end(), number), end; it != end; ++it) {
-            const std::string digits = (*it)[1].str() + (*it)[2].str();
+        for (const auto& [digits, scale] : typedNumbers(text.str())) {
             if (digits.size() > 800)
                 continue;
-            const long scale =
-                ((*it)[3].matched ? std::stol((*it)[3].str()) : 0) - static_cast<long>((*it)[2].length());
             expectReadAsGlibcReads(false, digits, scale);
             const double value = std::strtod((digits + "e" + std::to_string(scale)).c_str(), nullptr);
             if (std::isfinite(value) && ++seen % 16 == 0)
