@@ -22,46 +22,6 @@ PatternEdge line(Point from, Point to) { return {PatternEdge::Kind::Line, from, 
 
 Extended radians(double degrees) { return divide(Extended{degrees} * kPi, Extended{180}); }
 
-// The outline's box: its corners and, of every arc, the points where it
-// crosses an axis direction.
-void fitBox(FlatPattern& pattern)
-{
-    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    auto take = [&](Point p) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    };
-    for (const PatternEdge& edge : pattern.outline) {
-        take(edge.from);
-        take(edge.to);
-        if (edge.kind != PatternEdge::Kind::Arc)
-            continue;
-        const double low = std::min(edge.startDegrees, edge.endDegrees);
-        const double high = std::max(edge.startDegrees, edge.endDegrees);
-        for (int quarter = -4; quarter <= 8; ++quarter) {
-            const double angle = 90.0 * quarter;
-            if (angle <= low || angle >= high)
-                continue;
-            const Point unit[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-            const Point u = unit[(quarter + 4) % 4];
-            take({edge.centre.x + edge.radius * u.x, edge.centre.y + edge.radius * u.y});
-        }
-    }
-    auto shift = [&](Point& p) { p = {p.x - left, p.y - bottom}; };
-    for (auto* edges : {&pattern.outline, &pattern.folds})
-        for (PatternEdge& edge : *edges) {
-            shift(edge.from);
-            shift(edge.to);
-            if (edge.kind == PatternEdge::Kind::Arc)
-                shift(edge.centre);
-        }
-    shift(pattern.centre);
-    pattern.boxWidth = right - left;
-    pattern.boxHeight = top - bottom;
-}
-
 void rectangle(FlatPattern& pattern, Extended d, Extended h, Extended w)
 {
     const Extended width = kPi * d;
@@ -120,6 +80,48 @@ void sector(FlatPattern& pattern, Extended small, Extended large, Extended h, Ex
 }
 
 } // namespace
+
+void fitBox(FlatPattern& pattern)
+{
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    auto take = [&](Point p) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    };
+    for (const PatternEdge& edge : pattern.outline) {
+        take(edge.from);
+        take(edge.to);
+        for (const Point& p : edge.between)
+            take(p);
+        if (edge.kind != PatternEdge::Kind::Arc)
+            continue;
+        const double low = std::min(edge.startDegrees, edge.endDegrees);
+        const double high = std::max(edge.startDegrees, edge.endDegrees);
+        for (int quarter = -4; quarter <= 8; ++quarter) {
+            const double angle = 90.0 * quarter;
+            if (angle <= low || angle >= high)
+                continue;
+            const Point unit[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            const Point u = unit[(quarter + 4) % 4];
+            take({edge.centre.x + edge.radius * u.x, edge.centre.y + edge.radius * u.y});
+        }
+    }
+    auto shift = [&](Point& p) { p = {p.x - left, p.y - bottom}; };
+    for (auto* edges : {&pattern.outline, &pattern.folds, &pattern.marks})
+        for (PatternEdge& edge : *edges) {
+            shift(edge.from);
+            shift(edge.to);
+            for (Point& p : edge.between)
+                shift(p);
+            if (edge.kind == PatternEdge::Kind::Arc)
+                shift(edge.centre);
+        }
+    shift(pattern.centre);
+    pattern.boxWidth = right - left;
+    pattern.boxHeight = top - bottom;
+}
 
 std::vector<PatternEdge> writtenPieces(const PatternEdge& edge, double maxDegrees)
 {

@@ -76,6 +76,11 @@ struct FlatPattern {
 //   flatPattern(22, 22, 100, 5): rectangle 69.12 x 100 and a 5 mm strip
 FlatPattern flatPattern(double d1, double d2, double h, double seamAllowance);
 
+// Every point of the pattern moved so that its outline's box starts at
+// (0, 0), and the box's size: the outline's ends and polyline points and,
+// of every arc, the points where it crosses an axis direction.
+void fitBox(FlatPattern& pattern);
+
 // The longest arc a writer puts in its file. Over a quarter turn, an arc's
 // centre is found from its ends well (an SVG arc is given by its ends and
 // radius alone), it bulges away from its centre past its chord, and an arc

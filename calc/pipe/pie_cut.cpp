@@ -113,35 +113,6 @@ void alignmentMarks(FlatPattern& p, const Unrolled& u, const Face& start, const 
     }
 }
 
-// Every point of the pattern moved so that its box starts at (0, 0).
-void fitVertexBox(FlatPattern& p)
-{
-    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    auto take = [&](Point q) {
-        left = std::min(left, q.x);
-        right = std::max(right, q.x);
-        bottom = std::min(bottom, q.y);
-        top = std::max(top, q.y);
-    };
-    for (const PatternEdge& e : p.outline) {
-        take(e.from);
-        take(e.to);
-        for (const Point& q : e.between)
-            take(q);
-    }
-    auto shift = [&](Point& q) { q = {q.x - left, q.y - bottom}; };
-    for (auto* edges : {&p.outline, &p.folds, &p.marks})
-        for (PatternEdge& e : *edges) {
-            shift(e.from);
-            shift(e.to);
-            for (Point& q : e.between)
-                shift(q);
-        }
-    shift(p.centre);
-    p.boxWidth = right - left;
-    p.boxHeight = top - bottom;
-}
-
 FlatPattern segmentPattern(const Unrolled& u, const Face& start, const Face& end, double w, bool cone)
 {
     FlatPattern p{};
@@ -269,7 +240,7 @@ PieCut pieCut(const PieCutBend& bend, double seamAllowance)
             pattern.innerRadius = std::min(std::hypot(a.x, a.y), std::hypot(b.x, b.y));
             pattern.outerRadius = std::max(std::hypot(a.x, a.y), std::hypot(b.x, b.y));
         }
-        fitVertexBox(pattern);
+        fitBox(pattern);
 
         // Its outline in the side view: the walls between its faces.
         const int sigmaStart = (p - 1) % 2 == 1 ? 1 : -1, sigmaEnd = p % 2 == 1 ? 1 : -1;
